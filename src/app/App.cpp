@@ -1,0 +1,20 @@
+#include "app/App.h"
+
+#include <QPageLayout>
+
+#include <stdexcept>
+
+namespace {
+TApp* gApp = nullptr;
+}
+
+TApp::TApp() { gApp = this; }
+
+TApp::~TApp() {
+  if (gApp == this) gApp = nullptr;
+}
+
+TApp& App() {
+  if (!gApp) throw std::runtime_error("The application object does not exist yet.");
+  return *gApp;
+}

@@ -1,0 +1,49 @@
+#include "Platform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+
+class QtMessageBoxes final : public MessageBoxes {
+public:
+  void plain(const QString& text) override {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+  }
+  void caution(const QString& title, const QString& text) override {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+  }
+  void note(const QString& text) override {
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+  }
+  SaveAnswer saveQuestion(const QString& message, const QString& explanation,
+                          const QString& saveButton, const QString& dontSaveButton,
+                          const QString& cancelButton) override {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), message,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setInformativeText(explanation);
+    QPushButton* save = box.addButton(saveButton, QMessageBox::AcceptRole);
+    QPushButton* dontSave = box.addButton(dontSaveButton, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(cancelButton, QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveAnswer::Save;
+    if (box.clickedButton() == dontSave) return SaveAnswer::DontSave;
+    return SaveAnswer::Cancel;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<MessageBoxes> makeQtMessageBoxes() { return std::make_unique<QtMessageBoxes>(); }
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#include "support/FakePlatform.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+TEST(Seams, FakesAnswerInOrderThenFallBackToCancel) {
+  fakes::Platform fakes;
+  fakes.messages->saveAnswers = {platform::SaveAnswer::Save, platform::SaveAnswer::DontSave};
+  auto& boxes = platform::messages();
+  EXPECT_EQ(boxes.saveQuestion("m", "e", "Save", "Don't", "Cancel"), platform::SaveAnswer::Save);
+  EXPECT_EQ(boxes.saveQuestion("m", "e", "Save", "Don't", "Cancel"), platform::SaveAnswer::DontSave);
+  EXPECT_EQ(boxes.saveQuestion("m", "e", "Save", "Don't", "Cancel"), platform::SaveAnswer::Cancel);
+  ASSERT_EQ(fakes.messages->shown.size(), 3u);
+  EXPECT_EQ(fakes.messages->shown[0].buttons, (QStringList{"Save", "Don't", "Cancel"}));
+
+  fakes.fileDialogs->answers = {QStringLiteral("/tmp/a.oRd")};
+  EXPECT_EQ(platform::fileDialogs().openFile("Open", "OrdinataFiles", ".oRd"), QStringLiteral("/tmp/a.oRd"));
+  EXPECT_FALSE(platform::fileDialogs().saveFile("p", "t", "b.csv", "text/plain", ".csv").has_value());
+  EXPECT_EQ(fakes.fileDialogs->requests.size(), 2u);
+  EXPECT_EQ(fakes.fileDialogs->requests[1].suggestedName, QStringLiteral("b.csv"));
+}
+
+TEST(Seams, RealPathsFindTheResourcesBesideTheExecutable) {
+  auto real = platform::makeQtPaths();
+  EXPECT_TRUE(QDir(real->resourcesFolder()).exists());
+  EXPECT_FALSE(real->preferencesFolder().isEmpty());
+}
+
+TEST(Seams, RealLanguageValueIsOneOfTheThreeOrEmpty) {
+  const QString v = platform::makeQtSystemLanguage()->autoLanguageValue();
+  EXPECT_TRUE(v.isEmpty() || v == "0" || v == "1" || v == "2") << v.toStdString();
+}

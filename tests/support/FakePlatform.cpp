@@ -1,0 +1,109 @@
+#include "FakePlatform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace fakes {
+
+void MessageBoxes::plain(const QString& text) { shown.push_back({ShownBox::Plain, {}, text, {}, {}}); }
+
+void MessageBoxes::caution(const QString& title, const QString& text) {
+  shown.push_back({ShownBox::Caution, title, text, {}, {}});
+}
+
+void MessageBoxes::note(const QString& text) { shown.push_back({ShownBox::Note, {}, text, {}, {}}); }
+
+platform::SaveAnswer MessageBoxes::saveQuestion(const QString& message, const QString& explanation,
+                                                const QString& saveButton,
+                                                const QString& dontSaveButton,
+                                                const QString& cancelButton) {
+  shown.push_back({ShownBox::SaveQuestion, {}, message, explanation,
+                   {saveButton, dontSaveButton, cancelButton}});
+  if (saveAnswers.empty()) return platform::SaveAnswer::Cancel;
+  const auto answer = saveAnswers.front();
+  saveAnswers.pop_front();
+  return answer;
+}
+
+QStringList MessageBoxes::texts() const {
+  QStringList out;
+  for (const auto& box : shown) out << box.text;
+  return out;
+}
+
+namespace {
+template <class T>
+T takeFront(std::deque<T>& queue, T fallback) {
+  if (queue.empty()) return fallback;
+  T value = std::move(queue.front());
+  queue.pop_front();
+  return value;
+}
+}  // namespace
+
+std::optional<QString> FileDialogs::openFile(const QString& title, const QString& typeName,
+                                             const QString& extension) {
+  requests.push_back({false, {}, title, {}, typeName, extension});
+  return takeFront<std::optional<QString>>(answers, std::nullopt);
+}
+
+std::optional<QString> FileDialogs::saveFile(const QString& prompt, const QString& title,
+                                             const QString& suggestedName,
+                                             const QString& typeName, const QString& extension) {
+  requests.push_back({true, prompt, title, suggestedName, typeName, extension});
+  return takeFront<std::optional<QString>>(answers, std::nullopt);
+}
+
+std::optional<std::uint32_t> ColorPicker::pick(std::uint32_t initial, const QString&) {
+  asked.push_back(initial);
+  return takeFront<std::optional<std::uint32_t>>(answers, std::nullopt);
+}
+
+namespace {
+QString tempPreferencesFolder() {
+  // One temporary folder for the whole test run; tests that need a clean one make their own.
+  static QTemporaryDir dir;
+  return dir.path();
+}
+}  // namespace
+
+Installed installFresh() {
+  Installed out;
+  auto m = std::make_unique<MessageBoxes>();
+  auto s = std::make_unique<Sound>();
+  auto f = std::make_unique<FileDialogs>();
+  auto c = std::make_unique<ColorPicker>();
+  auto p = std::make_unique<Paths>();
+  auto n = std::make_unique<Network>();
+  auto l = std::make_unique<SystemLanguage>();
+  auto o = std::make_unique<Opener>();
+  auto g = std::make_unique<SystemLog>();
+  auto r = std::make_unique<Screen>();
+  out.messages = m.get();
+  out.sound = s.get();
+  out.fileDialogs = f.get();
+  out.colorPicker = c.get();
+  out.paths = p.get();
+  out.network = n.get();
+  out.language = l.get();
+  out.opener = o.get();
+  out.log = g.get();
+  out.screen = r.get();
+  p->executable = QCoreApplication::applicationDirPath();
+  p->resources = QDir(p->executable).filePath(QStringLiteral("resources"));
+  p->preferences = tempPreferencesFolder();
+  platform::install(std::move(m));
+  platform::install(std::move(s));
+  platform::install(std::move(f));
+  platform::install(std::move(c));
+  platform::install(std::move(p));
+  platform::install(std::move(n));
+  platform::install(std::move(l));
+  platform::install(std::move(o));
+  platform::install(std::move(g));
+  platform::install(std::move(r));
+  return out;
+}
+
+}  // namespace fakes
