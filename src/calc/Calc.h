@@ -6,10 +6,12 @@
 
 using Color = std::uint32_t;  // 0xRRGGBB
 
-// What the computation hands to the graph and the documents: points, framing, current document.
+// What the computation hands to the graph and the documents: points, framing, current document,
+// and the texts of the computation, the graph window, its dialogs and the document commands.
 namespace Calc {
 
-// Points, in the order computed, and their extrema over the finite points.
+// Points, in the order computed (read back from the printed texts), and their extrema over the
+// finite points only (see calc/PointsExtrema.h).
 inline std::vector<double> Absc;
 inline std::vector<double> Ord;
 inline double AbsMin = 0.0;
@@ -37,13 +39,47 @@ inline std::int32_t NbrPt = 0;
 inline QString CurrentFileAbsolutePath;
 inline QString CurrentFileName;
 
-// Texts of the current language.
+// Texts of the current language; empty until SetCalcLangage first runs with a valid language.
+inline QString STFormText;
+inline QString STInvFormText;
+inline QString StrNbrOfPoints;
+inline QString StrInitialValue;
+inline QString StrGraph;
+inline QString StrArg;
+inline QString StrStrokeThickness;
+inline QString StrAxisThickness;
+inline QString StrPaperColor;
+inline QString StrStrokeColor;
+inline QString StrAxisColor;
+inline QString StrCrop;
+inline QString StrScreenXmin;
+inline QString StrScreenXmax;
+inline QString StrScreenYmin;
+inline QString StrScreenYmax;
+inline QString StrMarginAuto;
+inline QString StrMarginManu;
+inline QString StrMarginPercent;
+inline QString StrErrorX;
+inline QString StrErrorY;
+inline QString StrInvalidExtrema;
+inline QString StrErrorAtLine;
+inline QString StrRuntimeError;
 inline QString StrUntitled;
+inline QString StrSaveLocation;
+inline QString StrSaveAction;
+inline QString StrNotOrdinata;
+inline QString StrTooNewDataVersion1;
+inline QString StrTooNewDataVersion2;
+inline QString StrXminXmaxError;
+inline QString StrFontSize;
+inline QString StrMantisseSize;
+inline QString StrStrokeParameters;
 
 // The RGB complement of a colour.
 constexpr Color Invert(Color c) { return 0xFFFFFFu & ~c; }
 
-// Assigns the texts of the current language and the File menu captions.
+// Assigns the texts for RovezBasic::Langage (0 English, 1 French, 2 German), the plot button's
+// caption and the File menu captions; any other language index changes nothing.
 void SetCalcLangage();
 
 }  // namespace Calc

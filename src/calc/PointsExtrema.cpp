@@ -1,0 +1,44 @@
+#include "calc/PointsExtrema.h"
+
+#include "calc/Calc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace calc {
+
+namespace {
+bool haveFinite = false;
+// More room than the largest table the number-of-points field allows is never reserved.
+constexpr std::size_t kMaxReserve = 10'000'001;
+}  // namespace
+
+void BeginPoints(std::size_t expectedPoints) {
+  Calc::NbrPt = 0;
+  std::vector<double>().swap(Calc::Absc);
+  std::vector<double>().swap(Calc::Ord);
+  const std::size_t room = std::min(expectedPoints, kMaxReserve);
+  Calc::Absc.reserve(room);
+  Calc::Ord.reserve(room);
+  haveFinite = false;
+}
+
+void AppendPoint(double x, double y) {
+  Calc::Absc.push_back(x);
+  Calc::Ord.push_back(y);
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (!haveFinite) {
+    haveFinite = true;
+    Calc::AbsMin = Calc::AbsMax = x;
+    Calc::OrdMin = Calc::OrdMax = y;
+    return;
+  }
+  Calc::AbsMin = std::min(Calc::AbsMin, x);
+  Calc::AbsMax = std::max(Calc::AbsMax, x);
+  Calc::OrdMin = std::min(Calc::OrdMin, y);
+  Calc::OrdMax = std::max(Calc::OrdMax, y);
+}
+
+bool HasFiniteExtrema() { return haveFinite; }
+
+}  // namespace calc

@@ -1,0 +1,169 @@
+#include "calc/PointsTableModel.h"
+
+#include "calc/PointsLine.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t kFirstBlockBytes = 4 * 1024;
+constexpr std::uint32_t kMaxBlockBytes = 1024 * 1024;
+// A row's start must fit below the tag bit; a longer printed line is cut (the engine's own
+// string limit is far below this).
+constexpr std::size_t kMaxLineBytes = (std::size_t{1} << 30);
+
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kBlack(0x00, 0x00, 0x00);
+
+}  // namespace
+
+PointsTableModel::PointsTableModel(QObject* parent) : QAbstractTableModel(parent) {
+  headings_[0] = QStringLiteral("x");
+  headings_[1] = QStringLiteral("f(x)");
+}
+
+PointsTableModel::~PointsTableModel() = default;
+
+int PointsTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(announcedRows_);
+}
+
+int PointsTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : 2;
+}
+
+QVariant PointsTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount() || index.column() > 1) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return cellText(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::ForegroundRole:
+      if (index.column() == 0) return kBlack;
+      return isNegative(index.row()) ? kRed : kBlue;
+    default:
+      return {};
+  }
+}
+
+QVariant PointsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && section >= 0 && section < 2) {
+    if (role == Qt::DisplayRole) return headings_[section];
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    return {};
+  }
+  return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void PointsTableModel::setHeadings(const QString& column0, const QString& column1) {
+  headings_[0] = column0;
+  headings_[1] = column1;
+  emit headerDataChanged(Qt::Horizontal, 0, 1);
+}
+
+void PointsTableModel::setHeading(const QString& tabSeparated) {
+  const qsizetype tab = tabSeparated.indexOf(QLatin1Char('\t'));
+  if (tab < 0) {
+    setHeadings(tabSeparated, QString());
+    return;
+  }
+  const qsizetype next = tabSeparated.indexOf(QLatin1Char('\t'), tab + 1);
+  setHeadings(tabSeparated.left(tab),
+              tabSeparated.mid(tab + 1, next < 0 ? -1 : next - tab - 1));
+}
+
+QString PointsTableModel::heading(int column) const {
+  return column >= 0 && column < 2 ? headings_[column] : QString();
+}
+
+void PointsTableModel::clear() {
+  beginResetModel();
+  blocks_.clear();
+  blocks_.shrink_to_fit();
+  chunks_.clear();
+  chunks_.shrink_to_fit();
+  totalRows_ = 0;
+  announcedRows_ = 0;
+  endResetModel();
+}
+
+void PointsTableModel::newBlock(std::size_t atLeast) {
+  std::size_t size = blocks_.empty() ? kFirstBlockBytes
+                                     : std::min<std::size_t>(blocks_.back().capacity * 2u,
+                                                             kMaxBlockBytes);
+  size = std::max(size, atLeast);
+  Block b;
+  b.bytes = std::make_unique_for_overwrite<char[]>(size);
+  b.capacity = static_cast<std::uint32_t>(size);
+  b.firstRow = totalRows_;
+  blocks_.push_back(std::move(b));
+}
+
+void PointsTableModel::appendRow(std::string_view line, bool negative) {
+  if (line.size() > kMaxLineBytes) line = line.substr(0, kMaxLineBytes);
+  if (blocks_.empty() || blocks_.back().capacity - blocks_.back().used < line.size())
+    newBlock(line.size());
+  Block& b = blocks_.back();
+  const std::size_t chunk = totalRows_ >> kChunkBits;
+  if (chunk == chunks_.size())
+    chunks_.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kChunkRows));
+  chunks_[chunk][totalRows_ & (kChunkRows - 1)] = b.used | (negative ? kNegativeBit : 0u);
+  if (!line.empty()) std::memcpy(b.bytes.get() + b.used, line.data(), line.size());
+  b.used += static_cast<std::uint32_t>(line.size());
+  ++totalRows_;
+}
+
+void PointsTableModel::flush() {
+  if (announcedRows_ == totalRows_) return;
+  beginInsertRows(QModelIndex(), static_cast<int>(announcedRows_),
+                  static_cast<int>(totalRows_ - 1));
+  announcedRows_ = totalRows_;
+  endInsertRows();
+}
+
+std::size_t PointsTableModel::blockOf(std::size_t row) const {
+  const auto it = std::upper_bound(blocks_.begin(), blocks_.end(), row,
+                                   [](std::size_t r, const Block& b) { return r < b.firstRow; });
+  return static_cast<std::size_t>(it - blocks_.begin()) - 1;
+}
+
+std::string_view PointsTableModel::lineText(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= totalRows_) return {};
+  const std::size_t r = static_cast<std::size_t>(row);
+  const std::size_t bi = blockOf(r);
+  const Block& b = blocks_[bi];
+  const std::uint32_t start = entry(r) & ~kNegativeBit;
+  const bool lastInBlock = bi + 1 < blocks_.size() ? r + 1 == blocks_[bi + 1].firstRow
+                                                   : r + 1 == totalRows_;
+  const std::uint32_t end = lastInBlock ? b.used : (entry(r + 1) & ~kNegativeBit);
+  return {b.bytes.get() + start, end - start};
+}
+
+QString PointsTableModel::cellText(int row, int column) const {
+  const calc::PointFields f = calc::SplitPointLine(lineText(row));
+  const std::string_view s = column == 0 ? f.x : column == 1 ? f.fx : std::string_view();
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+bool PointsTableModel::isNegative(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= totalRows_) return false;
+  return (entry(static_cast<std::size_t>(row)) & kNegativeBit) != 0;
+}
+
+QString PointsTableModel::cellTag(int row, int column) const {
+  if (column != 1 || row < 0 || static_cast<std::size_t>(row) >= totalRows_) return {};
+  return isNegative(row) ? QStringLiteral("-") : QStringLiteral("+");
+}
+
+std::size_t PointsTableModel::bytesHeld() const {
+  std::size_t bytes = blocks_.capacity() * sizeof(Block) +
+                      chunks_.capacity() * sizeof(chunks_[0]) +
+                      chunks_.size() * kChunkRows * sizeof(std::uint32_t);
+  for (const Block& b : blocks_) bytes += b.capacity;
+  return bytes;
+}
