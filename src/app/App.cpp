@@ -18,3 +18,5 @@ TApp& App() {
   if (!gApp) throw std::runtime_error("The application object does not exist yet.");
   return *gApp;
 }
+
+bool AppExists() { return gApp != nullptr; }

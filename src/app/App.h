@@ -6,13 +6,15 @@
 #include <memory>
 
 class QPageLayout;
+class QTextStream;
 class QWidget;
 class QImage;
 
 using Color = std::uint32_t;  // 0xRRGGBB
 
 // The application object: program-wide settings and the operations of the application core
-// and of the document commands.
+// and of the document commands. The document, export and print operations live in
+// src/document; the rest in src/app, one file per job.
 class TApp : public QObject {
   Q_OBJECT
 public:
@@ -24,16 +26,54 @@ public:
   bool Event_CancelClose();
   void Event_OpenDocument(const QString& path);
 
+  // Menu commands, bound by item name at start-up (MenuCommands.cpp). Each returns whether the
+  // command counts as handled.
+  bool _AidePreferences_Action();
+  bool _AideApropos_Action();
+  bool _FilePrtOptions_Action();
+  bool _AideHelp_Action();
+  bool _MenuShowHideTools_Action();
+  bool _SubMenu0_Action();
+  bool _SubMenu1_Action();
+  bool _SubMenu2_Action();
+  bool _SubMenu3_Action();
+  bool _SubMenu4_Action();
+  bool _SubMenu5_Action();
+  bool _SubMenu6_Action();
+  bool _SubMenu7_Action();
+  bool _SubMenu8_Action();
+  bool _SubMenu9_Action();
+  bool _MenuSuppress_Action();
+  bool _MenuCheckUpdate_Action();
+  bool _MenuOpen_Action();
+  bool _MenuSave_Action();
+  bool _MenuSaveAs_Action();
+  bool _MenuSaveCSV_Action();
+  bool _MenuSavePict_Action();
+  bool _MenuPrintPicture_Action();
+  bool _MenuPrintTable_Action();
+  bool _SubMenu10_Action();
+  bool _SubMenu11_Action();
+  bool _SubMenu12_Action();
+  bool _SubMenu13_Action();
+  bool _SubMenu14_Action();
+
   // Operations used across the program.
   void ReadPreferences();
   bool WritePreferences();
   void PrinterSetUp();
   void DefaultPrinter();
+  QString GetDateTimeStr(const QString& kind);
+  // Gives the window a backdrop of its own size made from the picture, scaled to cover it.
+  // A null picture or window changes nothing and throws.
+  void SetBgkPicture(const QImage* picture, QWidget* window);
   void ReadThisFile(const QString& path);
   bool DoClose();  // true when the user cancelled
   void DoPrefs();
   void GetNetworkInterface();
   bool AfficheFileError(const QString& path, int errorCode);
+  void WriteColor(QTextStream& stream, Color colour);
+  Color ReadColor(QTextStream& stream);
   void DoSave();
   void SaveAsBin();
   void SaveBin(const QString& path);
@@ -48,6 +88,7 @@ public:
   void DoPrintImage();
   void DoPrintTable();
   void DoHelp();
+  void Constructor() {}
 
   // Settings (plain fields, public to the program).
   QString PreferencesFileName;
@@ -72,5 +113,7 @@ public:
   std::int32_t WindowBarHeight = 0;
 };
 
-// The one application object; created by the start-up.
+// The one application object; throws when the start-up has not created it yet.
 TApp& App();
+// Whether the application object exists (for code that may run before the start-up).
+bool AppExists();

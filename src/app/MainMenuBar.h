@@ -1,0 +1,93 @@
+#pragma once
+#include <QMenuBar>
+#include <QString>
+
+class QAction;
+class QMenu;
+
+// The one menu bar: File, Edit, Tools, Help, built once with every item, design caption and
+// shortcut. Afterwards the program changes only an item's caption, visibility, check mark and
+// tag, reaching it by name through the accessors below.
+//
+// Item handle: every accessor returns the item's QAction*, or nullptr when no item bears the
+// name. For a menu or submenu (FichierMenu, MenuOpenRecent, EditMenu, MenuTools, AideMenu) it
+// is the menu's own action (QMenu::menuAction()), so one type serves every item:
+//   caption     action->setText(...) / text()
+//   visibility  action->setVisible(...) / isVisible()      (items are never disabled)
+//   check mark  action->setChecked(...) / isChecked()      (the recent slots SubMenu0..14 are
+//               the checkable items)
+//   tag         action->setData(QVariant) / data()         (the recent slots carry an int)
+//   shortcut    action->shortcut()                          (never changed after building)
+// The item's name is the action's objectName().
+//
+// Ownership: on Linux a QMenuBar belongs to one window. The main window installs the bar
+// with   setMenuBar(&MainMenuBar());   QMainWindow then owns it. If that window is deleted
+// the bar goes with it, and the next call of MainMenuBar() builds a fresh one (commands stay
+// bound: they are dispatched by item name, see MenuDispatch.h).
+class TMainMenuBar : public QMenuBar {
+  Q_OBJECT
+public:
+  TMainMenuBar();
+
+  void Untitled0();  // File
+  void Untitled1();  // Edit
+  void Untitled2();  // Tools
+  void Untitled3();  // Help
+
+  // The item of this name anywhere in the bar, or nullptr.
+  QAction* item(const QString& name) const;
+  // The menu of this name (a menu title or the recent submenu), or nullptr.
+  QMenu* menu(const QString& name) const;
+};
+
+// The one menu bar, built on first use.
+TMainMenuBar& MainMenuBar();
+
+// The item of this name in MainMenuBar(), or nullptr.
+QAction* MenuItemNamed(const QString& name);
+
+// Item accessors, one per item that code touches.
+QAction* FichierMenu();
+QAction* MenuOpen();
+QAction* MenuOpenRecent();
+QAction* SubMenu0();
+QAction* SubMenu1();
+QAction* SubMenu2();
+QAction* SubMenu3();
+QAction* SubMenu4();
+QAction* SubMenu5();
+QAction* SubMenu6();
+QAction* SubMenu7();
+QAction* SubMenu8();
+QAction* SubMenu9();
+QAction* SubMenu10();
+QAction* SubMenu11();
+QAction* SubMenu12();
+QAction* SubMenu13();
+QAction* SubMenu14();
+QAction* UntitledSeparator();
+QAction* MenuSuppress();
+QAction* MenuSave();
+QAction* MenuSaveAs();
+QAction* MenuSaveCSV();
+QAction* MenuSavePict();
+QAction* FilePrtOptions();
+QAction* MenuPrintPicture();
+QAction* MenuPrintTable();
+QAction* EditMenu();
+QAction* EditUndo();
+QAction* EditCut();
+QAction* EditCopy();
+QAction* EditPaste();
+QAction* EditEffacer();
+QAction* EditSelectAll();
+QAction* MenuTools();
+QAction* MenuShowHideTools();
+QAction* AideMenu();
+QAction* AideHelp();
+QAction* AidePreferences();
+QAction* AideApropos();
+QAction* MenuCheckUpdate();
+
+// Recent slot k (0..14) by number, or nullptr outside that range.
+QAction* SubMenuSlot(int k);

@@ -1,0 +1,124 @@
+#include "app/MenuCommands.h"
+
+#include "app/App.h"
+#include "app/MenuDispatch.h"
+#include "app/QuitRequest.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// Operations of the neighbouring modules that the commands run.
+namespace OpenRecentModule_200 {
+void InitRecents();
+void DoMenuRecents(std::int32_t slot);
+}  // namespace OpenRecentModule_200
+namespace SparkleModule {
+void VerifieMiseAJour();
+}  // namespace SparkleModule
+void ShowAboutBox();
+
+const std::vector<MenuBinding>& MenuBindings() {
+  static const std::vector<MenuBinding> table = {
+      {"AidePreferences", &TApp::_AidePreferences_Action},
+      {"AideApropos", &TApp::_AideApropos_Action},
+      {"FilePrtOptions", &TApp::_FilePrtOptions_Action},
+      {"AideHelp", &TApp::_AideHelp_Action},
+      {"MenuShowHideTools", &TApp::_MenuShowHideTools_Action},
+      {"SubMenu0", &TApp::_SubMenu0_Action},
+      {"SubMenu1", &TApp::_SubMenu1_Action},
+      {"SubMenu2", &TApp::_SubMenu2_Action},
+      {"SubMenu3", &TApp::_SubMenu3_Action},
+      {"SubMenu4", &TApp::_SubMenu4_Action},
+      {"SubMenu5", &TApp::_SubMenu5_Action},
+      {"SubMenu6", &TApp::_SubMenu6_Action},
+      {"SubMenu7", &TApp::_SubMenu7_Action},
+      {"SubMenu8", &TApp::_SubMenu8_Action},
+      {"SubMenu9", &TApp::_SubMenu9_Action},
+      {"MenuSuppress", &TApp::_MenuSuppress_Action},
+      {"MenuCheckUpdate", &TApp::_MenuCheckUpdate_Action},
+      {"MenuOpen", &TApp::_MenuOpen_Action},
+      {"MenuSave", &TApp::_MenuSave_Action},
+      {"MenuSaveAs", &TApp::_MenuSaveAs_Action},
+      {"MenuSaveCSV", &TApp::_MenuSaveCSV_Action},
+      {"MenuSavePict", &TApp::_MenuSavePict_Action},
+      {"MenuPrintPicture", &TApp::_MenuPrintPicture_Action},
+      {"MenuPrintTable", &TApp::_MenuPrintTable_Action},
+      {"SubMenu10", &TApp::_SubMenu10_Action},
+      {"SubMenu11", &TApp::_SubMenu11_Action},
+      {"SubMenu12", &TApp::_SubMenu12_Action},
+      {"SubMenu13", &TApp::_SubMenu13_Action},
+      {"SubMenu14", &TApp::_SubMenu14_Action},
+  };
+  return table;
+}
+
+void _ApplicationAddMenuHandlers() {
+  for (const MenuBinding& row : MenuBindings()) {
+    const auto handler = row.handler;
+    AddMenuHandler(QString::fromLatin1(row.item), [handler] { return (App().*handler)(); });
+  }
+  // The platform's quit: App may cancel it.
+  AddMenuHandler(QStringLiteral("FileQuit"), [] {
+    if (!App().Event_CancelClose()) RequestApplicationQuit();
+    return true;
+  });
+}
+
+bool TApp::_AidePreferences_Action() {
+  DoPrefs();
+  return false;
+}
+
+bool TApp::_AideApropos_Action() {
+  ShowAboutBox();
+  return false;
+}
+
+bool TApp::_FilePrtOptions_Action() {
+  PrinterSetUp();
+  return false;
+}
+
+bool TApp::_AideHelp_Action() {
+  DoHelp();
+  return true;
+}
+
+bool TApp::_MenuShowHideTools_Action() { return false; }
+
+bool TApp::_SubMenu0_Action() { OpenRecentModule_200::DoMenuRecents(0); return true; }
+bool TApp::_SubMenu1_Action() { OpenRecentModule_200::DoMenuRecents(1); return true; }
+bool TApp::_SubMenu2_Action() { OpenRecentModule_200::DoMenuRecents(2); return true; }
+bool TApp::_SubMenu3_Action() { OpenRecentModule_200::DoMenuRecents(3); return true; }
+bool TApp::_SubMenu4_Action() { OpenRecentModule_200::DoMenuRecents(4); return true; }
+bool TApp::_SubMenu5_Action() { OpenRecentModule_200::DoMenuRecents(5); return true; }
+bool TApp::_SubMenu6_Action() { OpenRecentModule_200::DoMenuRecents(6); return true; }
+bool TApp::_SubMenu7_Action() { OpenRecentModule_200::DoMenuRecents(7); return true; }
+bool TApp::_SubMenu8_Action() { OpenRecentModule_200::DoMenuRecents(8); return true; }
+bool TApp::_SubMenu9_Action() { OpenRecentModule_200::DoMenuRecents(9); return true; }
+bool TApp::_SubMenu10_Action() { OpenRecentModule_200::DoMenuRecents(10); return true; }
+bool TApp::_SubMenu11_Action() { OpenRecentModule_200::DoMenuRecents(11); return true; }
+bool TApp::_SubMenu12_Action() { OpenRecentModule_200::DoMenuRecents(12); return true; }
+bool TApp::_SubMenu13_Action() { OpenRecentModule_200::DoMenuRecents(13); return true; }
+bool TApp::_SubMenu14_Action() { OpenRecentModule_200::DoMenuRecents(14); return true; }
+
+bool TApp::_MenuSuppress_Action() {
+  OpenRecentModule_200::InitRecents();
+  WritePreferences();
+  UpdateAppMenus();
+  return true;
+}
+
+bool TApp::_MenuCheckUpdate_Action() {
+  SparkleModule::VerifieMiseAJour();
+  return true;
+}
+
+bool TApp::_MenuOpen_Action() { OpenBin(); return true; }
+bool TApp::_MenuSave_Action() { DoSave(); return true; }
+bool TApp::_MenuSaveAs_Action() { SaveAsBin(); return true; }
+bool TApp::_MenuSaveCSV_Action() { SaveAsCSV(); return true; }
+bool TApp::_MenuSavePict_Action() { SaveAsPicture(); return true; }
+bool TApp::_MenuPrintPicture_Action() { DoPrintImage(); return true; }
+bool TApp::_MenuPrintTable_Action() { DoPrintTable(); return true; }
