@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Splitting a text into fields at a separator (found as InStr finds it).
+namespace text {
+
+// Field `n` (from 1); "" outside the fields. An empty separator makes the whole text one field.
+std::string NthField(std::string_view text, std::string_view sep, int n);
+// Separators + 1 in a non-empty text; 0 for an empty text.
+int CountFields(std::string_view text, std::string_view sep);
+
+}  // namespace text

@@ -1,0 +1,111 @@
+#include "text/Strings.h"
+
+#include <climits>
+
+#include "text/Ascii.h"
+#include "text/Utf8.h"
+
+namespace text {
+namespace {
+
+int clampToInt(std::size_t n) { return n > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(n); }
+
+}  // namespace
+
+int InStr(std::string_view text, std::string_view find) { return InStr(1, text, find); }
+
+int InStr(int start, std::string_view text, std::string_view find) {
+  const std::size_t from = SkipChars(text, 0, start > 1 ? static_cast<std::size_t>(start - 1) : 0);
+  const std::size_t at = FindText(text, find, from);
+  if (at == std::string_view::npos) return 0;
+  return clampToInt(CountChars(text, 0, at) + 1);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view repl) {
+  if (find.empty()) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  std::size_t from = 0;
+  for (std::size_t at = FindText(text, find, 0); at != std::string_view::npos; at = FindText(text, find, from)) {
+    out.append(text.substr(from, at - from));
+    out.append(repl);
+    from = at + find.size();
+  }
+  out.append(text.substr(from));
+  return out;
+}
+
+std::string Left(std::string_view text, int count) {
+  if (count <= 0) return {};
+  return std::string(text.substr(0, SkipChars(text, 0, static_cast<std::size_t>(count))));
+}
+
+std::string Right(std::string_view text, int count) {
+  if (count <= 0) return {};
+  const std::size_t total = CountChars(text);
+  const std::size_t keep = static_cast<std::size_t>(count);
+  if (keep >= total) return std::string(text);
+  return std::string(text.substr(SkipChars(text, 0, total - keep)));
+}
+
+std::string Mid(std::string_view text, int start) {
+  return std::string(text.substr(SkipChars(text, 0, start > 1 ? static_cast<std::size_t>(start - 1) : 0)));
+}
+
+std::string Mid(std::string_view text, int start, int length) {
+  if (length < 0) return Mid(text, start);
+  const std::size_t from = SkipChars(text, 0, start > 1 ? static_cast<std::size_t>(start - 1) : 0);
+  const std::size_t to = SkipChars(text, from, static_cast<std::size_t>(length));
+  return std::string(text.substr(from, to - from));
+}
+
+int Len(std::string_view text) { return clampToInt(CountChars(text)); }
+
+int LenB(std::string_view text) { return clampToInt(text.size()); }
+
+int Asc(std::string_view text) { return text.empty() ? 0 : DecodeChar(text, 0); }
+
+std::string Chr(int code) {
+  std::string out;
+  AppendChar(out, code);
+  return out;
+}
+
+std::string Trim(std::string_view text) {
+  std::size_t b = 0;
+  std::size_t e = text.size();
+  while (b < e && IsAsciiSpace(text[b])) ++b;
+  while (e > b && IsAsciiSpace(text[e - 1])) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = AsciiUpper(c);
+  return out;
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = AsciiLower(c);
+  return out;
+}
+
+bool SameText(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareText(a, b) == 0; }
+
+int CompareText(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
+    const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool EndsWithText(std::string_view text, std::string_view suffix) {
+  return suffix.size() <= text.size() && SameText(text.substr(text.size() - suffix.size()), suffix);
+}
+
+}  // namespace text
