@@ -1,0 +1,84 @@
+#include "controls/EntryScan.h"
+
+#include "controls/Acceptance.h"
+#include "text/Convert.h"
+#include "text/Format.h"
+#include "text/Rounding.h"
+
+namespace controls {
+
+namespace {
+
+QString fromStd(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Range test on the whole text. Integer mode compares the Int32 of the value, real mode the
+// value itself; the message shows them with Str or with "-#.000000e".
+bool rangeFails(const QString& text, EntryMode mode, const EntryLimits& limits, ScanResult& out) {
+  if (!limits.hasMin && !limits.hasMax) return false;
+  const std::string utf8 = text.toStdString();
+  if (mode == EntryMode::Integer) {
+    const std::int32_t v = text::toInt32(text::Val(utf8));
+    const auto fail = [&](ScanResult::Outcome o, std::int32_t limit) {
+      out.outcome = o;
+      out.value = fromStd(text::Str(v));
+      out.limit = fromStd(text::Str(limit));
+      return true;
+    };
+    if (limits.hasMin && v < limits.iMin) return fail(ScanResult::Outcome::BelowMinimum, limits.iMin);
+    if (limits.hasMax && v > limits.iMax) return fail(ScanResult::Outcome::AboveMaximum, limits.iMax);
+    return false;
+  }
+  const double v = text::CDbl(utf8);
+  const auto fail = [&](ScanResult::Outcome o, double limit) {
+    out.outcome = o;
+    out.value = fromStd(text::Format(v, "-#.000000e"));
+    out.limit = fromStd(text::Format(limit, "-#.000000e"));
+    return true;
+  };
+  if (limits.hasMin && v < limits.dMin) return fail(ScanResult::Outcome::BelowMinimum, limits.dMin);
+  if (limits.hasMax && v > limits.dMax) return fail(ScanResult::Outcome::AboveMaximum, limits.dMax);
+  return false;
+}
+
+}  // namespace
+
+ScanResult scanEntry(const QString& text, EntryMode mode, const EntryLimits& limits) {
+  ScanResult result;
+  std::int32_t state = 0;
+  bool rangeTested = false;
+  for (qsizetype i = 0; i < text.size();) {
+    char32_t c = text.at(i).unicode();
+    qsizetype length = 1;
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+      length = 2;
+    }
+    const bool accepted = mode == EntryMode::Real ? RealExpect(state, c) : IntExpect(state, c);
+    if (!accepted) {
+      result.outcome = ScanResult::Outcome::Refused;
+      result.at = i;
+      result.length = length;
+      return result;
+    }
+    // The text is the same at every step of a scan, so one test decides for all of them.
+    if (!rangeTested) {
+      rangeTested = true;
+      if (rangeFails(text, mode, limits, result)) return result;
+    }
+    i += length;
+  }
+  return result;
+}
+
+double entryValue(const QString& text, EntryMode mode) {
+  const std::string utf8 = text.toStdString();
+  return mode == EntryMode::Real ? text::CDbl(utf8) : text::Val(utf8);
+}
+
+QString withoutRefused(const QString& text, const ScanResult& refused) {
+  QString rest = text;
+  rest.remove(refused.at, refused.length);
+  return rest;
+}
+
+}  // namespace controls
