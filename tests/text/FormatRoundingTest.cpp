@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -94,6 +95,57 @@ TEST(FormatRounding, FixedDigitsMatchPrintfForValuesFromOneWithTiesAwayFromZero)
     }
   }
   EXPECT_GT(tiesSeen, 10);  // large values have few fraction bits: exact ties do occur
+}
+
+// Scientific form with `decimals` decimals, from every digit of the value: with the exact digits,
+// rounding half away from zero is "round up when the next digit is 5 or more".
+std::string exactScientific(double v, int decimals) {
+  char exact[128];
+  std::snprintf(exact, sizeof exact, "%.60e", std::fabs(v));
+  const std::string s(exact);
+  std::string digits = s.substr(0, 1) + s.substr(2, 60);
+  int exponent = std::atoi(s.c_str() + s.find('e') + 1);
+  const bool up = digits[decimals + 1] >= '5';
+  digits.resize(decimals + 1);
+  if (up) {
+    int i = decimals;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      digits.insert(0, "1");
+      digits.pop_back();
+      ++exponent;
+    }
+  }
+  std::string out = v < 0 ? "-" : "+";
+  out += digits[0];
+  if (decimals > 0) out += "." + digits.substr(1);
+  out += exponent < 0 ? "e-" : "e+";
+  out += std::to_string(std::abs(exponent));
+  return out;
+}
+
+TEST(FormatRounding, ScientificTiesRoundAwayFromZero) {
+  // odd * 2^k: values whose decimal digits end early, so that many are exact ties.
+  std::mt19937_64 generator(5);
+  std::uniform_int_distribution<std::int64_t> odd(0, 1 << 20);
+  std::uniform_int_distribution<int> power(-20, 12);
+  int mismatches = 0;
+  for (int decimals : {0, 1, 2, 5}) {
+    const std::string pattern = "+0." + std::string(decimals, '0') + "e";
+    const text::FormatPattern compiled = text::CompilePattern(pattern);
+    for (int i = 0; i < 50000 && mismatches < 5; ++i) {
+      double v = std::ldexp(static_cast<double>(2 * odd(generator) + 1), power(generator));
+      if (i % 2 == 1) v = -v;
+      const std::string expected = exactScientific(v, decimals);
+      const std::string ours = text::Format(v, compiled);
+      if (ours != expected) {
+        ++mismatches;
+        ADD_FAILURE() << pattern << " " << std::hexfloat << v << ": " << ours << " vs " << expected;
+      }
+    }
+  }
 }
 
 TEST(FormatRounding, StrReadsBackExactly) {
