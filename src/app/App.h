@@ -99,6 +99,16 @@ public:
   bool PrinterExist = false;
   std::unique_ptr<QPageLayout> PtrSp;  // the page format kept while the program runs
   std::int32_t PrintableHeightInPixels = 0;
+  // The page format's sizes, kept for the run (dots at its resolution).
+  std::int32_t PrintableWidthInPixels = 0;
+  std::int32_t PageTop = 0;
+  std::int32_t PageLeft = 0;
+  std::int32_t PageHeight = 0;
+  std::int32_t PageWidth = 0;
+  std::int32_t HorizontalResolution = 0;
+  std::int32_t VerticalResolution = 0;
+  double HPixelsPerMM = 0.0;
+  double VPixelsPerMM = 0.0;
   std::int32_t Orientation = 0;  // 1 portrait, 2 landscape
   QString PrefFile;
   bool SomeThingHasChanged = false;

@@ -1,0 +1,27 @@
+#include "app/FileTypes.h"
+
+#include <memory>
+
+namespace {
+std::unique_ptr<FileType> gBin, gText, gJpg;
+
+std::unique_ptr<FileType> make(const char* name, const char* ext, const char* type,
+                               const char* creator) {
+  auto t = std::make_unique<FileType>();
+  t->name = QString::fromLatin1(name);
+  t->extension = QString::fromLatin1(ext);
+  t->macType = QString::fromLatin1(type);
+  t->macCreator = QString::fromLatin1(creator);
+  return t;
+}
+}  // namespace
+
+void _InitFileTypes() {
+  gBin = make("OrdinataFiles", ".oRd", "ORDT", "ORDT");
+  gText = make("text/plain", ".csv", "TEXT", "????");
+  gJpg = make("image/jpeg", ".jpg", "JPEG", "prvw");
+}
+
+const FileType* MyCalcFiles::Bin() { return gBin.get(); }
+const FileType* Table::Text() { return gText.get(); }
+const FileType* MyPict::jpg() { return gJpg.get(); }
