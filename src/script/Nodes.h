@@ -1,0 +1,99 @@
+#pragma once
+// The compiled form: a tree of typed nodes. Every expression node has one static type and is
+// evaluated through the method of that type only, so arithmetic never tests types at run time.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/Runtime.h"
+#include "script/Types.h"
+
+namespace script {
+
+struct Node {
+  virtual ~Node() = default;
+};
+
+struct Expr : Node {
+  enum class Kind : std::uint8_t { Other, Var, Const };
+
+  explicit Expr(Type t) : type(t) {}
+
+  virtual double d(Ctx&);
+  virtual std::int32_t i(Ctx&);
+  virtual bool b(Ctx&);
+  virtual void s(Ctx&, std::string& out);   // appends the text to out
+  // The text, either in place (a variable, a literal) or built in tmp.
+  virtual std::string_view sv(Ctx& c, std::string& tmp) {
+    tmp.clear();
+    s(c, tmp);
+    return tmp;
+  }
+  // True for nodes whose value cannot change and that touch no frame: they may be folded.
+  virtual bool constant() const { return false; }
+
+  Type type;
+  Kind kind = Kind::Other;
+  int slot = -1;     // for Kind::Var
+  Num value{};       // for Kind::Const (numbers and Booleans)
+};
+
+enum class Flow : std::uint8_t { Normal, ExitFor, ExitDo, ExitWhile, Return };
+
+struct Stmt : Node {
+  int line = 0;
+  virtual Flow exec(Ctx&) = 0;
+};
+
+struct Block final : Stmt {
+  std::vector<Stmt*> stmts;
+  Flow exec(Ctx& c) override {
+    for (Stmt* st : stmts) {
+      c.line = st->line;
+      const Flow f = st->exec(c);
+      if (f != Flow::Normal) return f;
+    }
+    return Flow::Normal;
+  }
+};
+
+struct Param {
+  Type type;
+  int slot;
+};
+
+// A user Function or Sub (the main program is one too, without parameters).
+struct Procedure {
+  std::string name;
+  bool isSub = false;
+  Type result = Type::None;
+  std::vector<Param> params;
+  int line = 0;
+  int nums = 0, strs = 0, arrays = 0;   // frame layout
+  Block* body = nullptr;
+
+  // Run-time: one reusable frame per level of recursion reached so far.
+  std::vector<std::unique_ptr<FrameStore>> frames;
+  int active = 0;
+  FrameStore& enter();
+};
+
+// Owns every node of a compiled program.
+class Arena {
+public:
+  template <class T, class... Args>
+  T* make(Args&&... args) {
+    auto p = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = p.get();
+    nodes_.push_back(std::move(p));
+    return raw;
+  }
+
+private:
+  std::vector<std::unique_ptr<Node>> nodes_;
+};
+
+}  // namespace script

@@ -1,0 +1,88 @@
+#pragma once
+// The state of one run: the current frame, the call depth, the host and reusable text buffers.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "script/Engine.h"
+#include "script/Types.h"
+
+namespace script {
+
+struct Array {
+  std::vector<Num> nums;            // Integer, Double and Boolean elements
+  std::vector<std::string> strs;    // String elements
+};
+
+// The variables of one procedure activation. Kept and reused between calls, so a call
+// allocates nothing once its frame has been used before.
+struct FrameStore {
+  std::vector<Num> nums;
+  std::vector<std::string> strs;
+  std::vector<Array> arrays;
+  void reset();   // every variable back to 0, "" or an empty list; capacities kept
+};
+
+struct Ctx {
+  Num* n = nullptr;
+  std::string* s = nullptr;
+  Array* a = nullptr;
+  int line = 0;              // line of the statement being run, for run-time errors
+  int depth = 0;
+  int pollCountdown = kPollInterval;
+  Host* host = nullptr;
+  const char* stackLimit = nullptr;
+  Num ret{};                 // a function's result on its way back to the caller
+  std::string retS;
+
+  void bind(FrameStore& f) {
+    n = f.nums.data();
+    s = f.strs.data();
+    a = f.arrays.data();
+  }
+
+  // Called at backward jumps and calls; asks the host only every kPollInterval times.
+  void tick() {
+    if (--pollCountdown <= 0) pollHost();
+  }
+  void pollHost();
+
+  [[noreturn]] void fail(const char* message) const;
+  [[noreturn]] void fail(std::string message) const;
+  void checkLength(std::size_t size) const {
+    if (size > kMaxStringBytes) fail("String too long");
+  }
+
+  // Scratch strings for intermediate texts: a stack so nested evaluations each get their own.
+  std::string& acquire() {
+    if (scratchTop == scratch.size()) scratch.emplace_back();
+    std::string& b = scratch[scratchTop++];
+    b.clear();
+    return b;
+  }
+  void release() { --scratchTop; }
+
+  std::deque<std::string> scratch;
+  std::size_t scratchTop = 0;
+};
+
+class Scratch {
+public:
+  explicit Scratch(Ctx& c) : c_(c), buf(c.acquire()) {}
+  ~Scratch() { c_.release(); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+private:
+  Ctx& c_;
+
+public:
+  std::string& buf;
+};
+
+// Lowest address the run may use on this thread's stack before it calls a stack overflow.
+const char* stackLimitForThisThread();
+
+}  // namespace script

@@ -1,0 +1,186 @@
+#include "script/Statements.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "script/Calls.h"
+#include "text/Convert.h"
+
+namespace script {
+
+Flow AssignNum::exec(Ctx& c) {
+  switch (value->type) {
+    case Type::Double: { const double v = value->d(c); c.n[slot].d = v; break; }
+    case Type::Integer: { const std::int32_t v = value->i(c); c.n[slot].i = v; break; }
+    default: { const bool v = value->b(c); c.n[slot].b = v; break; }
+  }
+  return Flow::Normal;
+}
+
+Flow AssignStr::exec(Ctx& c) {
+  // Built aside first: the value may read the variable it replaces.
+  Scratch t(c);
+  value->s(c, t.buf);
+  c.s[slot].swap(t.buf);
+  return Flow::Normal;
+}
+
+Flow AssignElem::exec(Ctx& c) {
+  const std::int32_t k = index->i(c);
+  if (value->type == Type::String) {
+    Scratch t(c);
+    value->s(c, t.buf);
+    auto& v = c.a[slot].strs;
+    if (k < 0 || static_cast<std::size_t>(k) >= v.size()) c.fail("Index out of range");
+    v[static_cast<std::size_t>(k)].swap(t.buf);
+    return Flow::Normal;
+  }
+  Num x{};
+  switch (value->type) {
+    case Type::Double: x.d = value->d(c); break;
+    case Type::Integer: x.i = value->i(c); break;
+    default: x.b = value->b(c); break;
+  }
+  auto& v = c.a[slot].nums;
+  if (k < 0 || static_cast<std::size_t>(k) >= v.size()) c.fail("Index out of range");
+  v[static_cast<std::size_t>(k)] = x;
+  return Flow::Normal;
+}
+
+Flow DimArray::exec(Ctx& c) {
+  std::int64_t count = 0;
+  if (upper) {
+    count = static_cast<std::int64_t>(upper->i(c)) + 1;
+    if (count < 0) c.fail("Index out of range");
+    if (count > kMaxArrayElements) c.fail("List too large");
+  }
+  Array& a = c.a[slot];
+  if (elem == Type::String) {
+    a.strs.clear();
+    a.strs.resize(static_cast<std::size_t>(count));
+  } else {
+    a.nums.assign(static_cast<std::size_t>(count), Num{});
+  }
+  return Flow::Normal;
+}
+
+Flow IfStmt::exec(Ctx& c) {
+  for (const Branch& br : branches) {
+    c.line = br.line;
+    if (br.cond->b(c)) return br.body->exec(c);
+  }
+  return otherwise ? otherwise->exec(c) : Flow::Normal;
+}
+
+namespace {
+
+template <class T, class Get>
+Flow runFor(Ctx& c, const ForStmt& f, Get get) {
+  const T start = get(f.from);
+  const T end = get(f.to);
+  const T step = f.step ? get(f.step) : T{1};
+  T* var;
+  if constexpr (std::is_same_v<T, double>) c.n[f.slot].d = start; else c.n[f.slot].i = start;
+  for (;;) {
+    if constexpr (std::is_same_v<T, double>) var = &c.n[f.slot].d; else var = &c.n[f.slot].i;
+    const T v = *var;
+    if (step >= 0 ? !(v <= end) : !(v >= end)) break;
+    const Flow fl = f.body->exec(c);
+    if (fl == Flow::ExitFor) break;
+    if (fl != Flow::Normal) return fl;
+    c.tick();
+    if constexpr (std::is_same_v<T, double>) {
+      c.n[f.slot].d += step;
+    } else {
+      // The counter stops rather than wraps at the end of the Integer range.
+      const std::int64_t next = static_cast<std::int64_t>(c.n[f.slot].i) + step;
+      if (next > std::numeric_limits<std::int32_t>::max() || next < std::numeric_limits<std::int32_t>::min()) break;
+      c.n[f.slot].i = static_cast<std::int32_t>(next);
+    }
+    if (step != step) break;  // NaN step
+  }
+  return Flow::Normal;
+}
+
+}  // namespace
+
+Flow ForStmt::exec(Ctx& c) {
+  if (type == Type::Double) return runFor<double>(c, *this, [&](Expr* e) { return e->d(c); });
+  return runFor<std::int32_t>(c, *this, [&](Expr* e) { return e->i(c); });
+}
+
+Flow LoopStmt::exec(Ctx& c) {
+  for (;;) {
+    if (pre != Test::None) {
+      c.line = line;
+      if (preCond->b(c) != (pre == Test::While)) break;
+    }
+    const Flow fl = body->exec(c);
+    if (fl == exitFlow) break;
+    if (fl != Flow::Normal) return fl;
+    if (post != Test::None) {
+      c.line = postLine;
+      if (postCond->b(c) != (post == Test::While)) break;
+    }
+    c.tick();
+  }
+  return Flow::Normal;
+}
+
+Flow ReturnStmt::exec(Ctx& c) {
+  if (!value) return Flow::Return;
+  switch (value->type) {
+    case Type::Double: c.ret.d = value->d(c); break;
+    case Type::Integer: c.ret.i = value->i(c); break;
+    case Type::Boolean: c.ret.b = value->b(c); break;
+    case Type::String: {
+      Scratch t(c);
+      value->s(c, t.buf);
+      c.retS.swap(t.buf);
+      break;
+    }
+    case Type::None: break;
+  }
+  return Flow::Return;
+}
+
+void appendValue(Ctx& c, Expr* e, std::string& out) {
+  switch (e->type) {
+    case Type::String: e->s(c, out); break;
+    case Type::Integer: {
+      char buf[16];
+      auto r = std::to_chars(buf, buf + sizeof buf, e->i(c));
+      out.append(buf, r.ptr);
+      break;
+    }
+    case Type::Double: out += text::Str(e->d(c)); break;
+    case Type::Boolean: out += e->b(c) ? "True" : "False"; break;
+    case Type::None: static_cast<Call*>(e)->invoke(c); break;
+  }
+  c.checkLength(out.size());
+}
+
+Flow PrintStmt::exec(Ctx& c) {
+  Scratch t(c);
+  if (value) appendValue(c, value, t.buf);
+  c.host->print(t.buf);
+  return Flow::Normal;
+}
+
+Flow EvalStmt::exec(Ctx& c) {
+  switch (value->type) {
+    case Type::Double: value->d(c); break;
+    case Type::Integer: value->i(c); break;
+    case Type::Boolean: value->b(c); break;
+    case Type::String: {
+      Scratch t(c);
+      value->s(c, t.buf);
+      break;
+    }
+    case Type::None: static_cast<Call*>(value)->invoke(c); break;
+  }
+  return Flow::Normal;
+}
+
+}  // namespace script

@@ -1,0 +1,52 @@
+#pragma once
+// Value types, limits and the two error kinds shared by the compiler and the runtime.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace script {
+
+enum class Type : std::uint8_t { Integer, Double, String, Boolean, None };
+
+const char* typeName(Type t);
+inline bool isNumeric(Type t) { return t == Type::Integer || t == Type::Double; }
+
+// One scalar slot of a frame; strings and arrays live in their own banks.
+union Num {
+  double d;
+  std::int32_t i;
+  bool b;
+};
+
+constexpr int kMaxCallDepth = 10000;
+constexpr std::size_t kMaxStringBytes = std::size_t{64} << 20;
+constexpr std::int64_t kMaxArrayElements = std::int64_t{1} << 24;
+constexpr int kPollInterval = 1024;     // backward jumps and calls between two looks at the host
+constexpr int kMaxNesting = 200;        // blocks and parentheses, so compiling never overflows the stack
+
+// Numbers passed with a compile error; the message says the rest.
+enum class CompileCode : int {
+  Syntax = 1,
+  UndefinedIdentifier = 2,
+  UnknownFunction = 3,
+  ArgumentCount = 4,
+  TypeMismatch = 5,
+  Duplicate = 6,
+  NotAssignable = 7,
+  Misplaced = 8,
+  TooComplex = 9,
+};
+
+struct CompileError {
+  int line;
+  CompileCode code;
+  std::string message;
+};
+
+struct RuntimeError {
+  int line;
+  std::string message;
+};
+
+}  // namespace script
