@@ -218,6 +218,21 @@ TEST(Format, ScriptFormReadsBack) {
   EXPECT_EQ(text::Val(Format(0.3, "####")), 0.0);
 }
 
+TEST(Format, EveryPatternReadsBackToTheSameText) {
+  const char* patterns[] = {"###.00000", "+#.00000e", "+#.00e", "+#.0000000000e", "+##.00000", "-###.0##",
+                            "-#.000000e", "+0.000000e", "+0.00000e", "0.##########e", "+#.00", "+#.0000",
+                            "+#.0", "+###.0", "####", "\"+#.00000e\""};
+  const double values[] = {0.0, 0.04, -0.04, 9.999996, -123.456, 1e-300, 6.02214076e23, 2.5, -0.00001,
+                           1234.5678, -1e15, 0.125, kInf, -kInf, kNaN};
+  for (const char* pattern : patterns) {
+    for (double v : values) {
+      const std::string shown = Format(v, pattern);
+      EXPECT_EQ(Format(text::CDbl(shown), pattern), shown) << pattern << " " << v;
+      EXPECT_EQ(Format(text::Val(shown), pattern), shown) << pattern << " " << v;
+    }
+  }
+}
+
 TEST(Format, GraduationStepGivesLeadingDigitAndPowerOfTen) {
   const struct {
     double step;
