@@ -1,11 +1,254 @@
 #include "graph/WGraph.h"
 
+#include "app/App.h"
+#include "calc/Calc.h"
+#include "calc/MW.h"
+#include "graph/GraphLayout.h"
+#include "graph/Scales.h"
+#include "graph/Tics.h"
+#include "platform/Guard.h"
 #include "platform/SharedInstance.h"
 
-TWGraph::TWGraph() : QWidget(nullptr, Qt::Window) { resize(600, 400); }
+#include <QEvent>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QWindowStateChangeEvent>
 
-void TWGraph::DrawCurve() {}
-void TWGraph::DoResize() {}
-void TWGraph::DrawBackdrop() {}
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+QLabel* makeReadOutLabel(QWidget* parent, const QRect& geometry, const QColor& colour) {
+  auto* label = new QLabel(QStringLiteral("Sans_titre"), parent);
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  label->setWordWrap(false);
+  label->setAutoFillBackground(true);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+std::uint64_t bitsOf(double d) { return std::bit_cast<std::uint64_t>(d); }
+
+}  // namespace
+
+TWGraph::TWGraph() : QWidget(nullptr, Qt::Window) {
+  setAttribute(Qt::WA_DeleteOnClose);  // a closed window is made anew at the next use
+  setWindowTitle(QStringLiteral("Graphique"));
+  setMinimumSize(64, 64);
+  setMaximumSize(32000, 32000);
+  resize(graph::kGraphDesignWidth, graph::kGraphDesignHeight);
+  const graph::GraphLayout design = graph::DesignGraphLayout();
+  Cnvs = new TGraphCanvas(*this, this);
+  Cnvs->setGeometry(design.canvas);
+  STPenPosI = makeReadOutLabel(this, design.penPosI, QColor(0x00, 0x00, 0x00));
+  STPenPosU = makeReadOutLabel(this, design.penPosU, QColor(0x00, 0x00, 0xFF));
+}
+
+// ---- canvas handlers ----
+
+void TWGraph::Cnvs_MouseEnter() { Cnvs->setCursor(Qt::PointingHandCursor); }
+
+void TWGraph::Cnvs_MouseExit() {
+  Cnvs->setCursor(Qt::ArrowCursor);
+  STPenPosI->setText(QString());
+  STPenPosU->setText(QString());
+}
+
+void TWGraph::Cnvs_MouseMove(std::int32_t x, std::int32_t y) { DoMouseMove(x, y); }
+
+bool TWGraph::Cnvs_MouseDown(std::int32_t, std::int32_t) { return false; }
+
+void TWGraph::Cnvs_MouseUp(std::int32_t, std::int32_t) {}
+
+// ---- window notifications ----
+
+void TWGraph::Event_Maximize() { DoResize(); }
+void TWGraph::Event_Minimize() { DoResize(); }
+void TWGraph::Event_Resized() { DoResize(); }
+void TWGraph::Event_Resizing() { DoResize(); }
+void TWGraph::Event_Restore() { DoResize(); }
+
+void TWGraph::Event_Open() {
+  STPenPosI->setText(QString());
+  STPenPosU->setText(QString());
+}
+
+void TWGraph::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  platform::guard("Event_Resized", [this] { Event_Resized(); });
+}
+
+void TWGraph::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+  platform::guard("Event_WindowState", [this, old] {
+    if (isMinimized()) {
+      Event_Minimize();
+    } else if (isMaximized()) {
+      Event_Maximize();
+    } else if (old & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+      Event_Restore();
+    }
+  });
+}
+
+void TWGraph::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (opened_) return;
+  opened_ = true;
+  platform::guard("Event_Open", [this] { Event_Open(); });
+}
+
+// ---- drawing ----
+
+void TWGraph::FixeScales() {
+  graph::Framing framing{Calc::AutoMargin, Calc::AutoMarginValue,
+                         {Calc::Xmin, Calc::Xmax, Calc::Ymin, Calc::Ymax}};
+  const graph::Extrema extrema{Calc::AbsMin, Calc::AbsMax, Calc::OrdMin, Calc::OrdMax};
+  const graph::Mapping m =
+      graph::FixeScales(framing, extrema, MW().FonctionInverse, Cnvs->width(), Cnvs->height());
+  if (Calc::AutoMargin) {
+    Calc::Xmin = framing.window.Xmin;
+    Calc::Xmax = framing.window.Xmax;
+    Calc::Ymin = framing.window.Ymin;
+    Calc::Ymax = framing.window.Ymax;
+  }
+  ax = m.ax;
+  bx = m.bx;
+  ay = m.ay;
+  by = m.by;
+}
+
+void TWGraph::GetTics(double min, double max, double a, double b, std::string& s) {
+  s = graph::GetTics(min, max, a, b);
+}
+
+void TWGraph::copyStyleFromApp() {
+  if (!AppExists()) return;  // before the start-up made App, the window's own copy serves
+  AxisColor = App().AxisColor;
+  BgkColor = App().BgkColor;
+  StrokeColor = App().StrokeColor;
+  AxisThickness = App().AxisThickness;
+  StrokeThickness = App().StrokeThickness;
+}
+
+graph::Scene TWGraph::currentScene() const {
+  graph::Scene scene;
+  scene.points = {Calc::Absc.data(), Calc::Ord.data(), std::min(Calc::Absc.size(), Calc::Ord.size())};
+  scene.inverse = MW().FonctionInverse;
+  scene.mapping = {ax, bx, ay, by};
+  scene.window = {Calc::Xmin, Calc::Xmax, Calc::Ymin, Calc::Ymax};
+  scene.style = {BgkColor, StrokeColor, AxisColor, StrokeThickness, AxisThickness};
+  scene.ticSize = Calc::TicSize;
+  return scene;
+}
+
+void TWGraph::DrawCurve(QImage& g) {
+  copyStyleFromApp();
+  const graph::AxisPlacement place = graph::RenderGraph(g, currentScene());
+  Calc::VaxisX = place.VaxisX;
+  Calc::HaxisY = place.HaxisY;
+}
+
+void TWGraph::DrawAxis(QImage& g) {
+  const graph::AxisPlacement place = graph::DrawAxis(g, currentScene());
+  Calc::VaxisX = place.VaxisX;
+  Calc::HaxisY = place.HaxisY;
+}
+
+TWGraph::SceneKey TWGraph::currentKey() const {
+  SceneKey k{};
+  const auto& absc = Calc::Absc;
+  const auto& ord = Calc::Ord;
+  std::size_t n = 0;
+  k[n++] = absc.size();
+  k[n++] = ord.size();
+  k[n++] = reinterpret_cast<std::uintptr_t>(absc.data());
+  k[n++] = reinterpret_cast<std::uintptr_t>(ord.data());
+  k[n++] = absc.empty() ? 0 : bitsOf(absc.front());
+  k[n++] = absc.empty() ? 0 : bitsOf(absc.back());
+  k[n++] = bitsOf(Calc::AbsMin);
+  k[n++] = bitsOf(Calc::AbsMax);
+  k[n++] = bitsOf(Calc::OrdMin);
+  k[n++] = bitsOf(Calc::OrdMax);
+  k[n++] = Calc::AutoMargin ? 1 : 0;
+  k[n++] = static_cast<std::uint32_t>(Calc::AutoMarginValue);
+  k[n++] = bitsOf(Calc::Xmin);
+  k[n++] = bitsOf(Calc::Xmax);
+  k[n++] = bitsOf(Calc::Ymin);
+  k[n++] = bitsOf(Calc::Ymax);
+  k[n++] = MW().FonctionInverse ? 1 : 0;
+  k[n++] = static_cast<std::uint32_t>(Cnvs->width());
+  k[n++] = static_cast<std::uint32_t>(Cnvs->height());
+  const bool app = AppExists();
+  k[n++] = app ? App().AxisColor : AxisColor;
+  k[n++] = app ? App().BgkColor : BgkColor;
+  k[n++] = app ? App().StrokeColor : StrokeColor;
+  k[n++] = static_cast<std::uint32_t>(app ? App().AxisThickness : AxisThickness);
+  k[n++] = static_cast<std::uint32_t>(app ? App().StrokeThickness : StrokeThickness);
+  return k;
+}
+
+void TWGraph::render() {
+  FixeScales();
+  Cnvs->Backdrop = graph::NewGraphImage(Cnvs->width(), Cnvs->height());
+  if (Cnvs->Backdrop.isNull()) {
+    copyStyleFromApp();  // nothing to draw on a canvas without area
+  } else {
+    DrawCurve(Cnvs->Backdrop);
+  }
+  renderedKey_ = currentKey();
+  rendered_ = true;
+  basis_.mapping = {ax, bx, ay, by};
+  basis_.inverse = MW().FonctionInverse;
+  basis_.AbsMin = Calc::AbsMin;
+  basis_.AbsMax = Calc::AbsMax;
+  basis_.count = std::min(Calc::Absc.size(), Calc::Ord.size());
+  graph::StepOfPoints(Calc::Absc.data(), basis_.count, basis_.origin, basis_.step);
+  basis_.ord = Calc::Ord.data();
+  basis_.paper = BgkColor;
+  Cnvs->clearCrossHair();
+  Cnvs->update();
+}
+
+void TWGraph::DrawCurve() { render(); }
+
+void TWGraph::DrawBackdrop() { render(); }
+
+void TWGraph::DoResize() {
+  const graph::GraphLayout layout = graph::LayOutGraphWindow(width(), height());
+  Cnvs->setGeometry(layout.canvas);
+  STPenPosI->setGeometry(layout.penPosI);
+  STPenPosU->setGeometry(layout.penPosU);
+  Cnvs->Backdrop = QImage();
+  Erazed = true;
+  DrawBackdrop();
+}
+
+void TWGraph::DoMouseMove(std::int32_t x, std::int32_t y) {
+  // The read-out reads the graph on display; when what it was drawn from has changed since,
+  // it is drawn again first. Otherwise the curve is not redrawn: the cross-hair goes over it.
+  if (!rendered_ || currentKey() != renderedKey_) render();
+  const graph::ReadOut r = graph::ComputeReadOut(basis_, x, y, height());
+  if (r.inRange) {
+    TGraphCanvas::CrossHair cross;
+    cross.on = true;
+    cross.hasColumn = r.hasColumn;
+    cross.hasRow = r.hasRow;
+    cross.column = r.column;
+    cross.row = r.row;
+    cross.colour = r.crossColour;
+    Cnvs->setCrossHair(cross);
+  }
+  STPenPosI->setText(QString::fromStdString(r.pixelText));
+  STPenPosU->setText(QString::fromStdString(r.valueText));
+}
 
 TWGraph& WGraph() { return platform::sharedInstance<TWGraph>(); }

@@ -1,27 +1,108 @@
 #pragma once
+#include "graph/GraphCanvas.h"
+#include "graph/GraphRender.h"
+#include "graph/ReadOut.h"
+
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <string>
+
+class QLabel;
 
 using Color = std::uint32_t;  // 0xRRGGBB
 
-// The graph window.
+// The graph window: the canvas with the graph and, below it, the pixel and value read-outs.
+// The graph is rendered into one cached image (the canvas's Backdrop) by DrawCurve(),
+// DrawBackdrop() and DoResize(); the canvas paints that image, and the mouse read-out draws its
+// cross-hair over it without rendering the curve again.
 class TWGraph : public QWidget {
   Q_OBJECT
 public:
   TWGraph();
 
+  // Mapping from user units to canvas pixels, fixed anew before every drawing.
+  double ax = 0.0;
+  double bx = 0.0;
+  double ay = 0.0;
+  double by = 0.0;
+
   // The window's own copy of the graph style, refilled from App before every drawing.
-  Color AxisColor = 0;
   Color BgkColor = 0;
   Color StrokeColor = 0;
-  std::int32_t AxisThickness = 0;
   std::int32_t StrokeThickness = 0;
+  Color AxisColor = 0;
+  std::int32_t AxisThickness = 0;
 
+  bool CrossIsOn = false;
+  bool SelectRect = false;
+  std::int32_t RectX1 = 0;
+  std::int32_t RectY1 = 0;
+  bool MouseIsDown = false;
+  std::int32_t RectX2 = 0;
+  std::int32_t RectY2 = 0;
+  bool Erazed = true;
+
+  // Controls.
+  TGraphCanvas* Cnvs = nullptr;
+  QLabel* STPenPosI = nullptr;  // pixel read-out
+  QLabel* STPenPosU = nullptr;  // value read-out
+
+  // Canvas handlers.
+  void Cnvs_MouseEnter();
+  void Cnvs_MouseExit();
+  void Cnvs_Open() {}
+  void Cnvs_MouseMove(std::int32_t x, std::int32_t y);
+  bool Cnvs_MouseDown(std::int32_t x, std::int32_t y);
+  void Cnvs_MouseUp(std::int32_t x, std::int32_t y);
+
+  // Window notifications.
+  void Event_Maximize();
+  void Event_Minimize();
+  void Event_Resized();
+  void Event_Resizing();
+  void Event_Restore();
+  void Event_Paint() {}
+  void Event_Open();
+
+  // Fixes the scales and renders the current graph; the canvas shows it.
   void DrawCurve();
+  // Lays the window out for its size and renders the current graph at the canvas's new size.
   void DoResize();
+  // The mouse read-out at (x, y) on the canvas.
+  void DoMouseMove(std::int32_t x, std::int32_t y);
+  // Paints the whole graph into g, which has the canvas's size, with the style taken from App;
+  // the scales must have been fixed for the canvas's current size.
+  void DrawCurve(QImage& g);
+  // Paints the axes with their ticks and labels into g.
+  void DrawAxis(QImage& g);
+  // The graduation text of min..max with positions a * t + b.
+  static void GetTics(double min, double max, double a, double b, std::string& s);
+  // Fixes the visible window (automatic framing writes it into Calc) and the mapping.
+  void FixeScales();
+  // Fixes the scales and renders the current graph into the canvas's Backdrop (a new image of
+  // the canvas's size), which export and printing then read.
   void DrawBackdrop();
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  // What the graph on display was drawn from; a change means it must be drawn again.
+  using SceneKey = std::array<std::uint64_t, 24>;
+  SceneKey currentKey() const;
+  graph::Scene currentScene() const;
+  void copyStyleFromApp();
+  void render();
+
+  bool opened_ = false;
+  bool rendered_ = false;
+  SceneKey renderedKey_{};
+  graph::ReadOutBasis basis_;
 };
 
-// The one graph window, created hidden on first use.
+// The one graph window, created hidden on first use (and anew after the user closed it).
 TWGraph& WGraph();

@@ -1,0 +1,64 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+using Color = std::uint32_t;  // 0xRRGGBB
+
+// Plain values the graph code works on, so that scaling, drawing and read-out run without windows.
+namespace graph {
+
+// User units to canvas pixels: column = ax * value + bx, row = ay * value + by.
+struct Mapping {
+  double ax = 0.0;
+  double bx = 0.0;
+  double ay = 0.0;
+  double by = 0.0;
+};
+
+// The visible window in user units: Xmin..Xmax across, Ymin..Ymax up the canvas.
+struct Window {
+  double Xmin = 0.0;
+  double Xmax = 0.0;
+  double Ymin = 0.0;
+  double Ymax = 0.0;
+};
+
+// How the visible window is chosen: from the data with a margin, or as given.
+struct Framing {
+  bool AutoMargin = true;
+  std::int32_t AutoMarginValue = 5;  // percent
+  Window window;
+};
+
+// Extrema of the finite computed points.
+struct Extrema {
+  double AbsMin = 0.0;
+  double AbsMax = 0.0;
+  double OrdMin = 0.0;
+  double OrdMax = 0.0;
+};
+
+struct Style {
+  Color BgkColor = 0xFFF3CB;
+  Color StrokeColor = 0x000000;
+  Color AxisColor = 0xFF0000;
+  std::int32_t StrokeThickness = 2;
+  std::int32_t AxisThickness = 1;
+};
+
+// The computed points: abscissae and values of equal count, in the order computed.
+struct Points {
+  const double* absc = nullptr;
+  const double* ord = nullptr;
+  std::size_t count = 0;
+};
+
+// Where the axes went and on which side their ticks and labels stand.
+struct AxisPlacement {
+  std::int32_t VaxisX = 0;
+  bool vTicsRight = true;
+  std::int32_t HaxisY = 0;
+  bool hTicsAbove = true;
+};
+
+}  // namespace graph
