@@ -1,12 +1,26 @@
+#include "app/App.h"
+#include "app/Startup.h"
+#include "platform/Guard.h"
 #include "platform/GuardedApplication.h"
 
-#include <QLabel>
+#include <QFileInfo>
+#include <QStringList>
 
 int main(int argc, char** argv) {
   platform::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ordinata"));
-  QLabel placeholder(QStringLiteral("Ordinata"));
-  placeholder.resize(400, 200);
-  placeholder.show();
+  QApplication::setOrganizationName(QStringLiteral("Velmarin"));
+  QApplication::setApplicationVersion(QStringLiteral(ORDINATA_VERSION));
+
+  _Startup();
+  RunOpenNotification();
+
+  // Files named on the command line (what a desktop launcher passes) arrive as documents
+  // handed over by the system, once the start-up has finished.
+  const QStringList args = QApplication::arguments();
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString path = QFileInfo(args.at(i)).absoluteFilePath();
+    platform::guard("Event_OpenDocument", [&path] { App().Event_OpenDocument(path); });
+  }
   return app.exec();
 }

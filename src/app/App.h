@@ -123,6 +123,9 @@ public:
   std::int32_t WindowBarHeight = 0;
 };
 
+// "Ordinata  Version 2.1.0 (Build 5)" for the version numbers 2, 1, 0 and 5.
+QString FullNameAndVersion(int major, int minor, int patch, int build);
+
 // The one application object; throws when the start-up has not created it yet.
 TApp& App();
 // Whether the application object exists (for code that may run before the start-up).

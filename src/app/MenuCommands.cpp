@@ -4,19 +4,11 @@
 #include "app/MenuDispatch.h"
 #include "app/QuitRequest.h"
 
+#include "recent/OpenRecentModule_200.h"
+#include "ui/AboutDlg.h"
+#include "update/SparkleModule.h"
+
 #include <QString>
-
-#include <cstdint>
-
-// Operations of the neighbouring modules that the commands run.
-namespace OpenRecentModule_200 {
-void InitRecents();
-void DoMenuRecents(std::int32_t slot);
-}  // namespace OpenRecentModule_200
-namespace SparkleModule {
-void VerifieMiseAJour();
-}  // namespace SparkleModule
-void ShowAboutBox();
 
 const std::vector<MenuBinding>& MenuBindings() {
   static const std::vector<MenuBinding> table = {
@@ -71,7 +63,7 @@ bool TApp::_AidePreferences_Action() {
 }
 
 bool TApp::_AideApropos_Action() {
-  ShowAboutBox();
+  AboutDlg().exec();
   return false;
 }
 

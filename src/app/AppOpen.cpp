@@ -1,0 +1,113 @@
+#include "app/App.h"
+#include "app/Geometry.h"
+#include "app/MainMenuBar.h"
+#include "app/Pictures.h"
+#include "app/SplashScreen.h"
+#include "calc/Calc.h"
+#include "calc/MW.h"
+#include "graph/WGraph.h"
+#include "platform/Platform.h"
+#include "recent/OpenRecentModule_200.h"
+#include "text/Convert.h"
+#include "ui/AutoLangModule.h"
+#include "ui/RovezBasic.h"
+#include "update/SparkleModule.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+QAction& need(QAction* item) {
+  if (!item) throw std::runtime_error("A menu item is missing from the menu bar.");
+  return *item;
+}
+
+QString versionPart(long long n) { return QString::fromStdString(text::Str(double(n))); }
+
+}  // namespace
+
+QString FullNameAndVersion(int major, int minor, int patch, int build) {
+  return QStringLiteral("Ordinata  Version ") + versionPart(major) + QStringLiteral(".") +
+         versionPart(minor) + QStringLiteral(".") + versionPart(patch) +
+         QStringLiteral(" (Build ") + versionPart(build) + QStringLiteral(")");
+}
+
+// The application's Open notification: brings the program to its first usable state.
+void TApp::Event_Open() {
+  AppFullName = FullNameAndVersion(ORDINATA_VERSION_MAJOR, ORDINATA_VERSION_MINOR,
+                                   ORDINATA_VERSION_PATCH, ORDINATA_VERSION_TWEAK);
+  PrefVersion = 5;
+
+  need(MenuTools()).setVisible(false);
+
+  // A missing picture leaves the splash without its backdrop; the start-up goes on.
+  TSplashScreen& splash = SplashScreen();
+  if (const QImage* dog = ADog()) SetBgkPicture(dog, &splash);
+
+  OpenRecentModule_200::InitRecents();
+
+  WindowBarHeight = 20;
+  TMW& mw = MW();
+  mw.move(CentredPosition(platform::screen().availableArea(), mw.size(), WindowBarHeight));
+
+  PreferencesFileName = QStringLiteral("MacPrefsOrdinata.txt");
+  const QString base = platform::paths().preferencesFolder();
+  if (base.isEmpty()) {
+    // Nowhere to keep preferences: the defaults serve this run.
+    PrefsFolder.clear();
+    PrefFile.clear();
+  } else {
+    PrefsFolder = QDir(base).filePath(QStringLiteral("Velmarin"));
+    if (!QFileInfo::exists(PrefsFolder)) QDir().mkpath(PrefsFolder);
+    PrefFile = QDir(PrefsFolder).filePath(PreferencesFileName);
+  }
+
+  Longueur = 135.0;
+  Unit = 0;
+  Orientation = 1;
+  RovezBasic::Langage = AutoLangModule::GetAutomaticLangage();
+  RovezBasic::SetLangage();
+  SparkleModule::CheckAtStart = false;
+
+  AxisColor = 0xFF0000;
+  BgkColor = 0xFFF3CB;
+  StrokeColor = 0x000000;
+  AxisThickness = 1;
+  StrokeThickness = 2;
+  TWGraph& graph = WGraph();
+  graph.AxisColor = AxisColor;
+  graph.BgkColor = BgkColor;
+  graph.StrokeColor = StrokeColor;
+  graph.AxisThickness = AxisThickness;
+  graph.StrokeThickness = StrokeThickness;
+  MantissaSize = 5;
+
+  ReadPreferences();
+  RovezBasic::SetLangage();
+
+  SetLabelTextColour(*splash.STSplash, 0xFFFFFF);
+  splash.STSplash->setText(RovezBasic::StrWelcome + QStringLiteral("\n") + AppFullName +
+                           QStringLiteral(" !"));
+  splash.STInfos->setText(RovezBasic::StrToStart);
+  SetLabelTextColour(*splash.STInfos, 0xFFFFFF);
+  splash.show();
+  splash.raise();
+  splash.TimerSplash->start();
+
+  DefaultPrinter();
+  GetNetworkInterface();
+  MW().setWindowTitle(AppFullName);
+  need(MenuShowHideTools()).setVisible(false);
+  SparkleModule::InitSparkle();
+
+  Calc::CurrentFileAbsolutePath.clear();
+  Calc::CurrentFileName = Calc::StrUntitled;
+  SomeThingHasChanged = false;
+  UpdateAppMenus();
+}

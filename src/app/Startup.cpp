@@ -1,0 +1,45 @@
+#include "app/Startup.h"
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/MainMenuBar.h"
+#include "app/MenuCommands.h"
+#include "app/SplashScreen.h"
+#include "calc/MW.h"
+#include "platform/Guard.h"
+
+#include <QCoreApplication>
+
+int _Startup() {
+  _InitFileTypes();
+  _NewAppInstance();
+  _ApplicationAddMenuHandlers();
+  _MakeDefaultView();
+  return 0;
+}
+
+void _NewAppInstance() {
+  auto* app = new TApp();
+  app->setParent(QCoreApplication::instance());  // lives as long as the application
+  app->Constructor();
+  MainMenuBar();
+}
+
+void _MakeDefaultView() {
+  TMW& mw = MW();
+  // The main window shows the application's one menu bar.
+  if (mw.menuWidget() != &MainMenuBar()) mw.setMenuBar(&MainMenuBar());
+}
+
+void RunOpenNotification() {
+  bool failed = false;
+  platform::guard("Event_Open", [&failed] {
+    try {
+      App().Event_Open();
+    } catch (...) {
+      failed = true;
+      throw;
+    }
+  });
+  if (failed && !SplashScreen().isVisible()) MW().show();
+}

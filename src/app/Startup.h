@@ -1,0 +1,11 @@
+#pragma once
+
+// The start-up proper: file types, the application object with its menu bar, the menu
+// commands bound by name, the main window created hidden. Returns 0.
+int _Startup();
+void _NewAppInstance();
+void _MakeDefaultView();
+
+// Runs App.Event_Open. Should it end early on an error, the error is shown and the main
+// window is shown when the splash is not, so the program never runs invisible.
+void RunOpenNotification();
