@@ -1,0 +1,13 @@
+#include "app/App.h"
+#include "document/FileErrorText.h"
+#include "platform/Platform.h"
+
+#include <QFileInfo>
+
+// Reports a failed file operation by its code; true when there was nothing to report.
+bool TApp::AfficheFileError(const QString& path, int errorCode) {
+  if (errorCode == 0) return true;
+  platform::messages().caution(FileErrorTitle(),
+                               FileErrorMessage(QFileInfo(path).fileName(), errorCode, PrefsFolder));
+  return false;
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+// The document file ".oRd": a little-endian record, always written as version 3.
+// Version 3 holds every field; version 2 lacks the number of points and the interval;
+// version 1 (and 0 or a negative version) holds only the function text.
+namespace document {
+
+inline constexpr std::int32_t kDocumentTag = 0x18AF91A1;
+inline constexpr std::int32_t kDocumentVersion = 3;
+inline constexpr qint64 kMaxDocumentBytes = 10 * 1024 * 1024;
+
+struct DocumentData {
+  std::int32_t NbrPoints = 100;
+  double XminField = -5.0;  // the interval of the main window
+  double XmaxField = 5.0;
+  bool AutoMargin = true;
+  std::int32_t AutoMarginValue = 5;
+  double Xmin = 0.0, Xmax = 0.0, Ymin = 0.0, Ymax = 0.0;  // the visible window
+  std::int32_t StrokeThickness = 1;
+  std::int32_t AxisThickness = 1;
+  std::uint32_t AxisColor = 0, BgkColor = 0, StrokeColor = 0;  // 0xRRGGBB
+  QString Function;
+};
+
+enum class DecodeStatus { Ok, NotADocument, TooNew };
+
+struct DecodeResult {
+  DecodeStatus status = DecodeStatus::NotADocument;
+  std::int32_t version = 0;
+  bool hasInterval = false;  // version 3: number of points and interval
+  bool hasStyle = false;     // version 2 and later: framing and graph style
+  DocumentData data;
+};
+
+QByteArray EncodeDocument(const DocumentData& doc);
+
+// Checks the whole record before anything is used: a short, truncated, oversized or
+// out-of-range file is NotADocument; a version above 3 is TooNew (its number in `version`).
+// Fields that the version lacks keep the values of `base`.
+DecodeResult DecodeDocument(const QByteArray& bytes, const DocumentData& base = DocumentData());
+
+// Limits a document's values must respect to be read.
+inline constexpr std::int32_t kMinPoints = 2;
+inline constexpr std::int32_t kMaxPoints = 10'000'000;
+inline constexpr std::int32_t kMinPen = 1;
+inline constexpr std::int32_t kMaxPen = 100;
+inline constexpr std::int32_t kMinMargin = -50;
+inline constexpr std::int32_t kMaxMargin = 1000;
+
+}  // namespace document

@@ -1,0 +1,106 @@
+// The document file's writer and reader: both leave the inverse mode, recompute and redraw
+// the plot, and after success make the file the current document.
+#include "app/App.h"
+#include "calc/Calc.h"
+#include "calc/MW.h"
+#include "document/DocumentCodec.h"
+#include "document/DocumentState.h"
+#include "graph/WGraph.h"
+#include "platform/Platform.h"
+#include "recent/OpenRecentModule_200.h"
+#include "ui/RovezBasic.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Leaves the inverse mode; the graph window takes back its normal proportions.
+void leaveInverseMode(bool clearBackdropAlways) {
+  TMW& mw = MW();
+  TWGraph& graph = WGraph();
+  if (mw.FonctionInverse) {
+    const QSize size = graph.size();
+    graph.resize(size.height(), size.width());
+    graph.Cnvs->Backdrop = QImage();
+  }
+  mw.FonctionInverse = false;
+  mw.AdjustFunctionInvText();
+  if (clearBackdropAlways) graph.Cnvs->Backdrop = QImage();
+}
+
+void recompute() {
+  WGraph().DoResize();
+  MW().DoComputeGraph();
+  WGraph().DrawCurve();
+}
+
+// Written whole to a temporary file and renamed over the old one: never half-written.
+bool writeAtomically(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+void makeCurrent(TApp& app, const QString& path) {
+  const QFileInfo info(path);
+  Calc::CurrentFileAbsolutePath = info.absoluteFilePath();
+  Calc::CurrentFileName = info.fileName();
+  (void)app;
+}
+
+}  // namespace
+
+void TApp::SaveBin(const QString& path) {
+  leaveInverseMode(false);
+  recompute();
+  const QFileInfo info(path);
+  if (!writeAtomically(path, document::EncodeDocument(document::GatherDocument()))) {
+    // Nothing was written: the document stays as it was and still marked changed.
+    platform::messages().plain(RovezBasic::WriteFileError + QLatin1Char('(') + info.fileName() +
+                               QLatin1Char(')'));
+    return;
+  }
+  makeCurrent(*this, path);
+  OpenRecentModule_200::AddRecent(info.absoluteFilePath());
+  WritePreferences();
+  SomeThingHasChanged = false;
+  UpdateAppMenus();
+  WGraph().DrawCurve();
+}
+
+void TApp::ReadBin(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  // One byte past the limit is enough to know the file is too long.
+  const QByteArray bytes = file.read(document::kMaxDocumentBytes + 1);
+  file.close();
+
+  const document::DecodeResult read = document::DecodeDocument(bytes, document::GatherDocument());
+  switch (read.status) {
+    case document::DecodeStatus::NotADocument:
+      platform::messages().plain(Calc::StrNotOrdinata);
+      return;
+    case document::DecodeStatus::TooNew:
+      platform::messages().plain(Calc::StrTooNewDataVersion1 + QString::number(read.version) +
+                                 Calc::StrTooNewDataVersion2);
+      return;
+    case document::DecodeStatus::Ok:
+      break;
+  }
+  document::ApplyDocument(read);
+  leaveInverseMode(true);
+  recompute();
+
+  const QFileInfo info(path);
+  OpenRecentModule_200::AddRecent(info.absoluteFilePath());
+  WritePreferences();
+  makeCurrent(*this, path);
+  SomeThingHasChanged = false;
+  UpdateAppMenus();
+}

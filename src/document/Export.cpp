@@ -1,0 +1,81 @@
+// The two exports: the table of points as CSV and the graph as a JPEG picture. Neither
+// touches the document, the recent list, the preferences or the menus.
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "calc/Calc.h"
+#include "calc/MW.h"
+#include "calc/PointsTableModel.h"
+#include "document/FileErrorCode.h"
+#include "document/SuggestedName.h"
+#include "document/TableExport.h"
+#include "graph/GraphCanvas.h"
+#include "graph/WGraph.h"
+#include "platform/Platform.h"
+#include "ui/RovezBasic.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTableView>
+
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+std::optional<QString> askDestination(const FileType* type) {
+  if (!type) throw std::runtime_error("Nil object: file type");
+  return platform::fileDialogs().saveFile(Calc::StrSaveLocation, Calc::StrSaveAction,
+                                          SuggestedName(Calc::CurrentFileName, type->extension),
+                                          type->name, type->extension);
+}
+
+}  // namespace
+
+void TApp::SaveAsCSV() {
+  if (const auto chosen = askDestination(Table::Text())) SaveTable(*chosen);
+}
+
+void TApp::SaveAsPicture() {
+  if (const auto chosen = askDestination(MyPict::jpg())) SavePicture(*chosen);
+}
+
+void TApp::SaveTable(const QString& path) {
+  TMW& mw = MW();
+  const QAbstractItemModel* model = mw.LB->model();
+  const auto* points = dynamic_cast<const PointsTableModel*>(model);
+  const int rows = model ? model->rowCount() : 0;
+  const QByteArray csv = TableCsv(mw.EFFonction->toPlainText(), rows, [&](int r, int c) {
+    if (points) return points->cellText(r, c);
+    return model->data(model->index(r, c)).toString();
+  });
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    AfficheFileError(path, FileCreationErrorCode(path));
+    return;
+  }
+  if (file.write(csv) != csv.size() || !file.commit()) {
+    file.cancelWriting();
+    AfficheFileError(path, -36);
+  }
+}
+
+void TApp::SavePicture(const QString& path) {
+  TWGraph& graph = WGraph();
+  graph.DrawBackdrop();
+  bool written = false;
+  const QImage& picture = graph.Cnvs->Backdrop;
+  if (!picture.isNull()) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+      QImageWriter writer(&file, "jpeg");
+      writer.setQuality(100);
+      written = writer.write(picture) && file.commit();
+      if (!written) file.cancelWriting();
+    }
+  }
+  if (!written)
+    platform::messages().plain(RovezBasic::WriteFileError + QLatin1Char('(') +
+                               QFileInfo(path).fileName() + QLatin1Char(')'));
+}

@@ -1,0 +1,119 @@
+#include "recent/OpenRecentModule_200.h"
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "document/FolderItem.h"
+#include "platform/Platform.h"
+#include "recent/RecentList.h"
+#include "ui/RequiredItem.h"
+#include "ui/RovezBasic.h"
+
+#include <QVariant>
+
+namespace OpenRecentModule_200 {
+
+namespace {
+QAction& slotItem(int k) {
+  static const char* const names[kMaxRecents] = {
+      "SubMenu0",  "SubMenu1",  "SubMenu2",  "SubMenu3",  "SubMenu4",
+      "SubMenu5",  "SubMenu6",  "SubMenu7",  "SubMenu8",  "SubMenu9",
+      "SubMenu10", "SubMenu11", "SubMenu12", "SubMenu13", "SubMenu14"};
+  return RequiredItem(SubMenuSlot(k), names[k]);
+}
+}  // namespace
+
+void InitRecents() {
+  FilePathName.clear();
+  FileSurName.clear();
+  NbrRecents = 0;
+  IndexDefaultRecent = -1;
+  UpdateMenu();
+}
+
+void AddRecent(const QString& path) {
+  if (!IsStorablePath(path)) return;
+  Swapped = AddEntry(FilePathName, FileSurName, path);
+  NbrRecents = std::int32_t(FilePathName.size());
+  UpdateMenu();
+}
+
+void DeleteRecent(const QString& path) {
+  if (!RemoveEntry(FilePathName, FileSurName, path)) return;
+  NbrRecents = std::int32_t(FilePathName.size());
+  UpdateMenu();
+  UnCheckRecentsMenus();
+}
+
+void UpdateMenu() {
+  for (int k = 0; k < kMaxRecents; ++k) slotItem(k).setVisible(false);
+  RequiredItem(MenuSuppress(), "MenuSuppress").setVisible(false);
+  RequiredItem(UntitledSeparator(), "UntitledSeparator").setVisible(false);
+  UnCheckRecentsMenus();
+  const int n = NbrRecents;
+  if (n > 0) {
+    RequiredItem(MenuSuppress(), "MenuSuppress").setVisible(true);
+    RequiredItem(UntitledSeparator(), "UntitledSeparator").setVisible(true);
+    RequiredItem(MenuOpenRecent(), "MenuOpenRecent").setVisible(true);
+    slotItem(0).setChecked(true);
+    for (int k = 0; k < n && k < kMaxRecents; ++k) {
+      QAction& slot = slotItem(k);
+      slot.setText(FileSurName.value(n - 1 - k));
+      slot.setVisible(true);
+      slot.setData(QVariant(std::int32_t(n - 1 - k)));
+    }
+  } else {
+    RequiredItem(MenuOpenRecent(), "MenuOpenRecent").setVisible(false);
+  }
+}
+
+void UnCheckRecentsMenus() {
+  for (int k = 0; k < kMaxRecents; ++k) slotItem(k).setChecked(false);
+}
+
+void SetLangageRecent() {
+  QString open, suppress;
+  switch (RovezBasic::Langage) {
+    case 0:
+      open = QStringLiteral("Open recents...");
+      suppress = QStringLiteral("Delete recents files entries");
+      break;
+    case 1:
+      open = QStringLiteral("Ouvrir récents...");
+      suppress = QStringLiteral("Effacer les entrées de fichiers récents");
+      break;
+    case 2:
+      open = QStringLiteral("Zuletzt geöffnete...");
+      suppress = QStringLiteral("Löschen Sie die Einträge der zuletzt Dateien");
+      break;
+    default:
+      return;
+  }
+  RequiredItem(MenuOpenRecent(), "MenuOpenRecent").setText(open);
+  RequiredItem(MenuSuppress(), "MenuSuppress").setText(suppress);
+}
+
+void DoMenuRecents(std::int32_t slot) {
+  UnCheckRecentsMenus();
+  if (slot < 0 || slot >= kMaxRecents) return;
+  // The tag names the entry the slot shows; a stale tag (hidden slot) reaches nothing.
+  bool ok = false;
+  const int index = slotItem(slot).data().toInt(&ok);
+  if (!ok || index < 0 || index >= FilePathName.size()) return;
+  const QString path = FilePathName[index];
+  if (GetFolderItem(path)) {
+    App().ReadThisFile(path);
+    if (!Swapped) slotItem(slot).setChecked(true);
+    return;
+  }
+  const QString caption = FileSurName.value(index);
+  FilePathName.removeAt(index);
+  FileSurName.removeAt(index);
+  NbrRecents = std::int32_t(FilePathName.size());
+  UpdateMenu();
+  UnCheckRecentsMenus();
+  platform::messages().plain(QStringLiteral("Le fichier ") + caption +
+                             QStringLiteral(" n'existe plus à l'adresse indiquée"));
+  App().WritePreferences();
+}
+
+}  // namespace OpenRecentModule_200

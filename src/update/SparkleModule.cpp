@@ -1,0 +1,67 @@
+#include "update/SparkleModule.h"
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "platform/Platform.h"
+#include "text/Strings.h"
+#include "ui/RequiredItem.h"
+#include "update/TSUUpdater.h"
+
+#include <QTextStream>
+
+namespace SparkleModule {
+
+void WriteCheckStartPrefs(QTextStream& stream) {
+  stream << "CheckAtStart\n" << (CheckAtStart ? "true" : "false") << '\n';
+}
+
+void ReadCheckStartPrefs(QTextStream& stream) {
+  stream.readLine();  // the label, whatever it holds
+  const QString value = stream.readLine();
+  CheckAtStart = text::SameText(value.toStdString(), "true");
+}
+
+void InitSparkle() {
+  try {
+    gSparkleOn = true;
+    const QString feed = TSUUpdater::configuredFeed();
+    if (!TSUUpdater::LoadFramework(feed)) {
+      platform::messages().plain(StrSparkleInitError);
+      gSparkleOn = false;
+      return;
+    }
+    Sparkle = std::make_unique<TSUUpdater>(feed);
+    if (CheckAtStart) {
+      platform::messages().plain(StrWarningForUpdate);
+      Sparkle->checkForUpdates();
+    }
+    RequiredItem(MenuCheckUpdate(), "MenuCheckUpdate").setVisible(gSparkleOn);
+  } catch (const UpdateError& e) {
+    platform::messages().plain(QString::fromStdString(e.what()));
+  }
+}
+
+void CheckUpdate(bool interactive) {
+  try {
+    if (!platform::network().connected()) {
+      platform::messages().plain(StrNotWebConnected);
+      return;
+    }
+    platform::messages().plain(StrWarningForUpdate);
+    if (gSparkleOn && Sparkle) {
+      if (interactive)
+        Sparkle->checkForUpdates();
+      else
+        Sparkle->checkForUpdateInformation();
+      return;
+    }
+    App().GetNetworkInterface();
+    platform::messages().plain(StrSparkleInitError);
+  } catch (const UpdateError& e) {
+    platform::messages().plain(QString::fromStdString(e.what()));
+  }
+}
+
+void VerifieMiseAJour() { CheckUpdate(true); }
+
+}  // namespace SparkleModule

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+#include <memory>
+
+class QTextStream;
+#include "update/TSUUpdater.h"
+
+// The update component: its start at the end of start-up, the checks at start-up and on
+// request, the update-at-start preference and the texts of the update windows.
+namespace SparkleModule {
+
+inline bool CheckAtStart = false;  // check for a newer version at start-up
+inline bool gSparkleOn = false;    // the update layer is loaded
+inline std::unique_ptr<TSUUpdater> Sparkle;  // the one updater, once loaded
+
+// Texts of the current language.
+inline QString StrSparkleInitError;
+inline QString StrNotWebConnected;
+inline QString StrWarningForUpdate;
+inline QString StrVersionNumbers;
+inline QString StrBadFormat;
+inline QString StrOr;
+inline QString StrWebPatient;
+
+// The two lines of the preferences file: a label line, then "true" or "false".
+void WriteCheckStartPrefs(QTextStream& stream);
+void ReadCheckStartPrefs(QTextStream& stream);
+
+// Starts the update layer once; checks at once when CheckAtStart is set.
+void InitSparkle();
+// Texts and captions for RovezBasic::Langage; another index changes nothing.
+void SetLangageSparkle();
+// The update command: a check with the updater's own user interface.
+void VerifieMiseAJour();
+void CheckUpdate(bool interactive);
+
+}  // namespace SparkleModule
