@@ -1,0 +1,10 @@
+Dim i, NbrPt As IntegerDim T, Pi, x, dx, xmin, xmax, Y As doubleDim Arguments As StringPi = 3.141592653589793Arguments = Input("")xmin = CDbl(NthField(Arguments,";",1))xmax= CDbl(NthField(Arguments,";",2))NbrPt = Val(NthField(Arguments,";",3))T = 1dx = (xmax-xmin)/NbrPtPrint "start"for i = 0 to NbrPt   x = xmin+dx*i   Y = F(x)   Print Format(x,"+#.00000000e")+";" + Format(Y,"+#.00000000e")next iPrint "end"'----------------------------------------Function F(x as double) as doubleDim D as doubleD = x * xReturn DEnd Function'----------------------------------------' Eight decimals in the value pattern.
+' Expected:
+'< -2;2;4
+'> start
+'> -2.00000000e+0;+4.00000000e+0
+'> -1.00000000e+0;+1.00000000e+0
+'> +0.00000000e+0;+0.00000000e+0
+'> +1.00000000e+0;+1.00000000e+0
+'> +2.00000000e+0;+4.00000000e+0
+'> end
