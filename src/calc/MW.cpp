@@ -1,24 +1,162 @@
 #include "calc/MW.h"
 
+#include "app/MainMenuBar.h"
+#include "app/Pictures.h"
+#include "calc/MWScriptHost.h"
+#include "calc/PointsTableModel.h"
+#include "calc/ScriptTemplate.h"
+#include "controls/CEditNum.h"
+#include "controls/CombiEditNumStd.h"
+#include "platform/Guard.h"
 #include "platform/SharedInstance.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStandardItemModel>
+#include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
-TMW::TMW() {
-  resize(624, 507);
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
-  EFFonction = new QPlainTextEdit(QStringLiteral("sin(x) + 0.2*cos(4*x) + 0.1*sin(7*x+1)"), central);
-  LB = new QTableView(central);
-  LB->setModel(new QStandardItemModel(0, 2, LB));
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const QString& text, Qt::Alignment align, QRect where) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(align | Qt::AlignVCenter);
+  label->setAutoFillBackground(true);  // opaque
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  label->setGeometry(where);
+  return label;
 }
 
-void TMW::DoComputeGraph() {}
-void TMW::AdjustFunctionInvText() {}
-void TMW::DoResize() {}
-bool TMW::Event_CancelClose(bool) { return false; }
-int TMW::tableRowCount() const { return LB->model()->rowCount(); }
+}  // namespace
+
+TMW::TMW() : myScript(std::make_unique<MWScriptHost>(*this)) {
+  // Window design.
+  setWindowTitle(QStringLiteral("MyScreen"));
+  setMenuBar(&MainMenuBar());
+  setCentralWidget(new QWidget(this));
+  resize(624, 507 + menuBarHeight());
+  setMinimumSize(64, 64);
+  setMaximumSize(32000, 32000);
+  CreateControls();
+  Event_Open();
+}
+
+TMW::~TMW() = default;
+
+void TMW::CreateControls() {
+  QWidget* content = centralWidget();
+  using platform::guarded;
+
+  LB = new QTableView(content);
+  {
+    QFont font = QApplication::font(LB);
+    font.setPointSize(10);
+    LB->setFont(font);
+  }
+  points_ = new PointsTableModel(LB);
+  points_->setHeadings(QStringLiteral("x"), QStringLiteral("f(x)"));
+  LB->setModel(points_);
+  LB->setGeometry(350, 14, 240, 469);
+  LB->setSortingEnabled(false);  // a click on a heading does not sort: row i is point i
+  LB->setSelectionMode(QAbstractItemView::SingleSelection);
+  LB->setSelectionBehavior(QAbstractItemView::SelectRows);
+  LB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LB->setDragEnabled(false);
+  LB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  LB->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  LB->setWordWrap(false);
+  LB->verticalHeader()->hide();
+  // Millions of rows: every row the same height, never measured one by one.
+  LB->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  LB->verticalHeader()->setDefaultSectionSize(QFontMetrics(LB->font()).height() + 4);
+  LB->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);  // two equal columns
+  LB->horizontalHeader()->setSectionsClickable(false);
+  LB->horizontalHeader()->setSectionsMovable(false);
+  LB->horizontalHeader()->setHighlightSections(false);
+
+  EFSource1 = QString::fromUtf8(calc::ScriptTemplate.data(), qsizetype(calc::ScriptTemplate.size()));
+
+  STXMin = makeLabel(content, QStringLiteral("Xmin"), Qt::AlignRight, {19, 76, 50, 20});
+  STXMax = makeLabel(content, QStringLiteral("Xmax"), Qt::AlignRight, {19, 100, 50, 20});
+  for (QLabel* label : {STXMin, STXMax}) {
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(label, &QWidget::customContextMenuRequested, this,
+            guarded("STXMin_ConstructContextualMenu",
+                    [this, label](const QPoint& pos) { showPresetMenu(label, pos); }));
+  }
+
+  CombiEditNumStd1 = new CombiEditNumStd(content);
+  CombiEditNumStd1->setGeometry(19, 14, 100, 50);
+  CombiEditNumStd1->DispoLeg = 0;
+  CombiEditNumStd1->DispoArrow = 0;
+  connect(CombiEditNumStd1, &CombiEditNumStd::CValueChanged, this,
+          guarded("CombiEditNumStd1_CValueChanged",
+                  [this](double v) { CombiEditNumStd1_CValueChanged(v); }));
+
+  CEditNumXmin = new CEditNum(content);
+  CEditNumXmin->setGeometry(77, 74, 80, 22);
+  CEditNumXmax = new CEditNum(content);
+  CEditNumXmax->setGeometry(77, 100, 83, 22);
+  for (CEditNum* field : {CEditNumXmin, CEditNumXmax}) {
+    field->Margin = 0;
+    field->IPas = 0;
+  }
+  connect(CEditNumXmin, &CEditNum::ValueChanged, this,
+          guarded("CEditNumXmin_ValueChanged", [this](double v) { CEditNumXmin_ValueChanged(v); }));
+  connect(CEditNumXmax, &CEditNum::ValueChanged, this,
+          guarded("CEditNumXmax_ValueChanged", [this](double v) { CEditNumXmax_ValueChanged(v); }));
+
+  EFFonction = new QPlainTextEdit(QStringLiteral("sin(x) + 0.2*cos(4*x) + 0.1*sin(7*x+1)"), content);
+  EFFonction->setGeometry(26, 403, 300, 50);
+  EFFonction->setLineWrapMode(QPlainTextEdit::NoWrap);
+  EFFonction->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  EFFonction->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  EFFonction->setTabChangesFocus(true);
+  EFFonction->setAttribute(Qt::WA_MacShowFocusRect, false);
+  connect(EFFonction, &QPlainTextEdit::textChanged, this,
+          guarded("EFFonction_TextChange", [this] { EFFonction_TextChange(); }));
+
+  PBGo = new QPushButton(QStringLiteral("Tracer la fonction"), content);
+  PBGo->setGeometry(77, 346, 144, 20);
+  PBGo->setDefault(true);
+  connect(PBGo, &QPushButton::clicked, this, guarded("PBGo_Action", [this](bool) { PBGo_Action(); }));
+  // The Return key in either interval field presses the plot button (the editor keeps Return).
+  for (CEditNum* field : {CEditNumXmin, CEditNumXmax}) {
+    connect(field->EF(), &QLineEdit::returnPressed, PBGo, &QPushButton::click);
+  }
+
+  BBDown = new QToolButton(content);
+  BBDown->setGeometry(77, 205, 35, 35);
+  BBDown->setIconSize(QSize(32, 32));
+  BBDown->hide();
+  connect(BBDown, &QToolButton::clicked, this, guarded("BBDown_Action", [this](bool) { BBDown_Action(); }));
+  BBUp = new QToolButton(content);
+  BBUp->setGeometry(125, 205, 35, 35);
+  BBUp->setIconSize(QSize(32, 32));
+  BBUp->hide();
+  connect(BBUp, &QToolButton::clicked, this, guarded("BBUp_Action", [this](bool) { BBUp_Action(); }));
+  setIcons();
+
+  STFunctionInv = makeLabel(content, QStringLiteral("Sans_titre"), Qt::AlignHCenter, {81, 371, 182, 20});
+  STFunctionInv->installEventFilter(this);
+
+  // Tab order of the design.
+  setTabOrder(EFFonction, CombiEditNumStd1);
+  setTabOrder(CombiEditNumStd1, CEditNumXmin);
+  setTabOrder(CEditNumXmin, CEditNumXmax);
+  setTabOrder(CEditNumXmax, PBGo);
+  setTabOrder(PBGo, LB);
+}
+
+void TMW::setIcons() {
+  // A missing picture leaves the button without an icon; the program goes on.
+  if (const QImage* down = ArrowDownOrange32x32()) BBDown->setIcon(QIcon(QPixmap::fromImage(*down)));
+  if (const QImage* up = ArrowUpOrange32x32()) BBUp->setIcon(QIcon(QPixmap::fromImage(*up)));
+}
+
+int TMW::tableRowCount() const { return points_->rowCount(); }
 
 TMW& MW() { return platform::sharedInstance<TMW>(); }

@@ -2,33 +2,131 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+class CEditNum;
+class CombiEditNumStd;
+class PointsTableModel;
+class QAction;
+class QLabel;
+class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QTableView;
+class QToolButton;
+class MWScriptHost;
 
 // The main window: function text, interval, number of points, plot button and table of points.
+// The script template, the generated script and the argument line are plain texts; myScript is
+// the host side of the script engine's run.
 class TMW : public QMainWindow {
   Q_OBJECT
 public:
   TMW();
-
-  // Controls.
-  QPlainTextEdit* EFFonction = nullptr;
-  QTableView* LB = nullptr;
+  ~TMW() override;
 
   // Properties.
-  double dx = 0.0;
+  bool MovedByMW = false;
+  bool ToolsAlreadyPlaced = false;
+  std::int32_t SelectedRowForCM = 0;
+  double dx = 0.0;  // step of the last request, also a refused one
   bool ExtendedEdit = false;
   QString GrafTitre;
   QString TitreShort;
   bool FonctionInverse = false;
   QString TitreFull;
 
-  // Operations used by the other subsystems.
-  void DoComputeGraph();
-  void AdjustFunctionInvText();
-  void DoResize();
-  bool Event_CancelClose(bool appQuitting);
+  // Controls.
+  QTableView* LB = nullptr;
+  QLabel* STXMin = nullptr;
+  QLabel* STXMax = nullptr;
+  CombiEditNumStd* CombiEditNumStd1 = nullptr;
+  CEditNum* CEditNumXmin = nullptr;
+  CEditNum* CEditNumXmax = nullptr;
+  QPlainTextEdit* EFFonction = nullptr;
+  QPushButton* PBGo = nullptr;
+  QToolButton* BBDown = nullptr;
+  QToolButton* BBUp = nullptr;
+  QLabel* STFunctionInv = nullptr;
+
+  // The texts that live out of sight: the template, the generated script, the argument line.
+  QString EFSource1;
+  QString EFSource;
+  QString EFArg;
+
+  // The table's rows (the model of LB).
+  PointsTableModel& points() const { return *points_; }
   int tableRowCount() const;
+
+  // Computation.
+  void DoComputeGraph();
+  void PBGo_Action();
+  bool isRunning() const { return running_; }
+
+  // Handlers of the script run (called by the engine through myScript).
+  QString myScript_Input(const QString& prompt);
+  void myScript_Print(std::string_view line);
+  void myScript_CompilerError(int line, int number, std::string_view message);
+  void myScript_RuntimeError(int line, std::string_view error);
+  QString GetErrorAtLine(int line) const;
+
+  // Layout.
+  void DoResize();
+  void Event_Open();
+  void Event_Resized();
+  void Event_Resizing();
+  void Event_Restore();
+  void Event_Moved();
+  void BBDown_Action();
+  void BBUp_Action();
+
+  // Interval presets.
+  bool STXMin_ConstructContextualMenu(QMenu* base, int x, int y);
+  bool STXMin_ContextualMenuAction(QAction* hitItem);
+  bool STXMax_ConstructContextualMenu(QMenu* base, int x, int y);
+  bool STXMax_ContextualMenuAction(QAction* hitItem);
+
+  // Edits, inverse mode, drop and close.
+  void CombiEditNumStd1_CValueChanged(double value);
+  void CEditNumXmin_ValueChanged(double value);
+  void CEditNumXmax_ValueChanged(double value);
+  void EFFonction_TextChange();
+  bool STFunctionInv_MouseDown(int x, int y);
+  void AdjustFunctionInvText();
+  bool Event_CancelClose(bool appQuitting);  // true keeps the window open
+  void Event_DropObject(const QString& path);
+
+  // The window's content height (below the menu bar), which the layout fills.
+  int contentHeight() const;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void CreateControls();
+  void setIcons();
+  void showPresetMenu(QLabel* label, const QPoint& pos);
+  void setContentHeight(int height);
+  void setMinimumContentHeight(int height);
+  int menuBarHeight() const;
+
+  std::size_t expectedLines() const { return expectedLines_; }
+
+  friend class MWScriptHost;
+  PointsTableModel* points_ = nullptr;
+  std::size_t expectedLines_ = 0;  // point lines the running request should print
+  std::unique_ptr<MWScriptHost> myScript;
+  bool running_ = false;
+  bool layingOut_ = false;
 };
 
 // The one main window, created hidden on first use.

@@ -1,0 +1,107 @@
+// The main window's smaller handlers: edits mark the document changed, the inverse-mode toggle,
+// the close request and the window notifications.
+#include "calc/MW.h"
+
+#include "app/App.h"
+#include "calc/Calc.h"
+#include "calc/ScriptTitles.h"
+#include "graph/WGraph.h"
+#include "platform/Guard.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QWindowStateChangeEvent>
+
+void TMW::CombiEditNumStd1_CValueChanged(double) {
+  App().SomeThingHasChanged = true;
+  App().UpdateAppMenus();
+}
+
+void TMW::CEditNumXmin_ValueChanged(double) {
+  App().SomeThingHasChanged = true;
+  App().UpdateAppMenus();
+}
+
+void TMW::CEditNumXmax_ValueChanged(double) {
+  App().SomeThingHasChanged = true;
+  App().UpdateAppMenus();
+}
+
+void TMW::EFFonction_TextChange() {
+  App().SomeThingHasChanged = true;
+  // Only the empty text counts as no document; blanks and line ends are a text.
+  if (EFFonction->toPlainText().isEmpty()) App().SomeThingHasChanged = false;
+  App().UpdateAppMenus();
+}
+
+bool TMW::STFunctionInv_MouseDown(int, int) {
+  FonctionInverse = !FonctionInverse;
+  TWGraph& graph = WGraph();
+  graph.resize(graph.height(), graph.width());  // width and height exchanged
+  AdjustFunctionInvText();
+  TitreFull = calc::TitreFullFor(GrafTitre, FonctionInverse);
+  graph.setWindowTitle(TitreFull);
+  return false;
+}
+
+void TMW::AdjustFunctionInvText() {
+  QPalette palette = STFunctionInv->palette();
+  if (FonctionInverse) {
+    STFunctionInv->setText(Calc::STInvFormText);
+    palette.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+  } else {
+    STFunctionInv->setText(Calc::STFormText);
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
+  }
+  STFunctionInv->setPalette(palette);
+}
+
+bool TMW::Event_CancelClose(bool) { return App().DoClose(); }
+
+void TMW::closeEvent(QCloseEvent* event) {
+  // A running script first has to be stopped (Cancel in its progress window).
+  if (running_) {
+    event->ignore();
+    return;
+  }
+  bool cancel = true;
+  platform::guard("Event_CancelClose", [&] { cancel = Event_CancelClose(false); });
+  if (cancel) {
+    event->ignore();
+  } else {
+    event->accept();
+  }
+}
+
+void TMW::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  platform::guard("Event_Resized", [this] { Event_Resized(); });
+}
+
+void TMW::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  Event_Moved();
+}
+
+void TMW::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+    platform::guard("Event_Restore", [this] { Event_Restore(); });
+  }
+}
+
+bool TMW::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == STFunctionInv && event->type() == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<QMouseEvent*>(event);
+    const QPoint at = press->position().toPoint();
+    platform::guard("STFunctionInv_MouseDown",
+                    [&] { STFunctionInv_MouseDown(at.x(), at.y()); });
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,126 @@
+// The computation: from the function text to the filled table, and the handlers of the run.
+#include "calc/MW.h"
+
+#include "app/App.h"
+#include "calc/Calc.h"
+#include "calc/MWScriptHost.h"
+#include "calc/PointsLine.h"
+#include "calc/PointsRecorder.h"
+#include "calc/PointsTableModel.h"
+#include "calc/ScriptErrors.h"
+#include "calc/ScriptGeneration.h"
+#include "calc/ScriptLines.h"
+#include "calc/ScriptTitles.h"
+#include "controls/CEditNum.h"
+#include "controls/CombiEditNumStd.h"
+#include "graph/WGraph.h"
+#include "platform/Platform.h"
+#include "text/Convert.h"
+#include "text/Rounding.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+// More points than the number field allows are never expected; the arrays grow past it if a
+// user's function prints more.
+constexpr std::size_t kMostExpectedLines = 10'000'001;
+
+// Text size 0 is the toolkit's default size.
+void setTableTextSize(QTableView& table, int size) {
+  QFont font = QApplication::font(&table);
+  if (size > 0) font.setPointSize(size);
+  table.setFont(font);
+  table.verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
+}
+
+}  // namespace
+
+void TMW::PBGo_Action() { DoComputeGraph(); }
+
+void TMW::DoComputeGraph() {
+  // A second computation cannot start inside a running one (a nested event loop of the run).
+  if (running_) {
+    platform::sound().beep();
+    return;
+  }
+  const QString functionText = EFFonction->toPlainText();
+  if (functionText.isEmpty()) {
+    platform::sound().beep();
+    return;
+  }
+  const int mantissaSize = App().MantissaSize;
+  setTableTextSize(*LB, mantissaSize >= 8 ? 10 : 0);
+
+  Calc::NbrPt = text::toInt32(CombiEditNumStd1->GetValue());
+  const QString xminText = CEditNumXmin->EF()->text();
+  const QString xmaxText = CEditNumXmax->EF()->text();
+  dx = (text::CDbl(xmaxText.toStdString()) - text::CDbl(xminText.toStdString())) /
+       static_cast<double>(Calc::NbrPt);
+  // Also an empty or reversed interval; a step that is not a number goes on.
+  if (dx < 1e-9) {
+    platform::messages().plain(Calc::StrXminXmaxError);
+    return;
+  }
+
+  EFArg = xminText + QStringLiteral(";") + xmaxText + QStringLiteral(";") +
+          QString::fromStdString(text::Str(CombiEditNumStd1->GetValue()));
+  EFSource = calc::GenerateScript(functionText, mantissaSize);
+
+  const calc::Titles titles = calc::MakeTitles(functionText, FonctionInverse);
+  GrafTitre = titles.GrafTitre;
+  TitreShort = titles.TitreShort;
+  TitreFull = titles.TitreFull;
+  points_->setHeading(calc::TableHeading(TitreShort));
+
+  const std::size_t expected =
+      Calc::NbrPt < 0 ? 0 : std::min<std::size_t>(std::size_t(Calc::NbrPt) + 1, kMostExpectedLines);
+  expectedLines_ = expected;
+  running_ = true;
+  try {
+    myScript->runScript(EFSource, expected);
+  } catch (...) {
+    running_ = false;
+    throw;
+  }
+  running_ = false;
+
+  App().UpdateAppMenus();
+}
+
+QString TMW::myScript_Input(const QString&) { return EFArg; }
+
+void TMW::myScript_Print(std::string_view line) {
+  switch (calc::ClassifyPrinted(line)) {
+    case calc::PrintedKind::Start:
+      calc::StartPoints(*points_, expectedLines());
+      break;
+    case calc::PrintedKind::End:
+      points_->flush();
+      // A run the user stopped draws nothing, even when the script got to its end.
+      if (myScript->cancelled()) break;
+      WGraph().setWindowTitle(Calc::StrGraph + TitreFull);
+      WGraph().show();
+      WGraph().DrawCurve();
+      break;
+    case calc::PrintedKind::Point:
+      calc::RecordPointLine(*points_, line);
+      break;
+  }
+}
+
+void TMW::myScript_CompilerError(int line, int, std::string_view message) {
+  platform::messages().plain(calc::CompileErrorText(message, GetErrorAtLine(line)));
+}
+
+void TMW::myScript_RuntimeError(int line, std::string_view) {
+  platform::messages().plain(calc::RuntimeErrorText(GetErrorAtLine(line)));
+}
+
+QString TMW::GetErrorAtLine(int line) const { return calc::GetErrorAtLine(EFSource, line); }

@@ -1,0 +1,93 @@
+#include "calc/MWScriptHost.h"
+
+#include "calc/MW.h"
+#include "calc/PointsTableModel.h"
+#include "ui/RovezBasic.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
+
+#include <algorithm>
+#include <limits>
+
+MWScriptHost::MWScriptHost(TMW& window) : window_(window) {}
+
+MWScriptHost::~MWScriptHost() = default;
+
+script::Outcome MWScriptHost::runScript(const QString& source, std::size_t expectedLines) {
+  cancelled_ = false;
+  pointsPrinted_ = 0;
+  printsSinceLook_ = 0;
+  lastPumpMs_ = 0;
+  expectedLines_ = expectedLines;
+  clock_.start();
+  const std::string utf8 = source.toStdString();
+  const script::Outcome outcome = script::run(utf8, *this);
+  window_.points().flush();
+  progress_.reset();
+  return outcome;
+}
+
+std::string MWScriptHost::input(std::string_view prompt) {
+  return window_.myScript_Input(QString::fromUtf8(prompt.data(), qsizetype(prompt.size())))
+      .toStdString();
+}
+
+void MWScriptHost::print(std::string_view line) {
+  ++pointsPrinted_;
+  window_.myScript_Print(line);
+  if (++printsSinceLook_ >= kPrintsPerClockLook) {
+    printsSinceLook_ = 0;
+    keepAlive();
+  }
+}
+
+void MWScriptHost::compileError(int line, int number, std::string_view message) {
+  window_.points().flush();
+  progress_.reset();
+  window_.myScript_CompilerError(line, number, message);
+}
+
+void MWScriptHost::runtimeError(int line, std::string_view error) {
+  window_.points().flush();
+  progress_.reset();
+  // The stop the user asked for ends the run as an error; the rows stay and no box is shown.
+  if (cancelled_) return;
+  window_.myScript_RuntimeError(line, error);
+}
+
+bool MWScriptHost::stopRequested() {
+  keepAlive();
+  return cancelled_;
+}
+
+void MWScriptHost::keepAlive() {
+  const std::int64_t now = clock_.elapsed();
+  if (now - lastPumpMs_ < kPumpEveryMs) return;
+  lastPumpMs_ = now;
+  window_.points().flush();
+  if (!progress_ && now >= kProgressAfterMs) showProgress();
+  if (progress_) {
+    const auto shown = std::min<std::size_t>(pointsPrinted_, expectedLines_);
+    progress_->setLabelText(QStringLiteral("%1 / %2").arg(shown).arg(expectedLines_));
+    progress_->setValue(static_cast<int>(shown));
+    // The progress window is window-modal: the main window takes no input until the run ends.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  } else {
+    // Before the progress window shows, repaint only: no click may start a second run.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+}
+
+void MWScriptHost::showProgress() {
+  const int maximum = static_cast<int>(
+      std::min<std::size_t>(expectedLines_, static_cast<std::size_t>(std::numeric_limits<int>::max())));
+  progress_ = std::make_unique<QProgressDialog>(QString(), RovezBasic::StrCancel, 0, maximum, &window_);
+  progress_->setWindowModality(Qt::WindowModal);
+  progress_->setAutoReset(false);
+  progress_->setAutoClose(false);
+  progress_->setMinimumDuration(0);
+  QObject::connect(progress_.get(), &QProgressDialog::canceled, [this] { cancelled_ = true; });
+  progress_->show();
+}
