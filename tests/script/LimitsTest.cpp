@@ -1,0 +1,94 @@
+// Limits that keep a hostile or careless text from crashing the program.
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+
+#include <string>
+
+#include "script/Engine.h"
+#include "script/RecordingHost.h"
+
+namespace {
+
+TEST(Limits, DeepParenthesesAreACompileErrorNotACrash) {
+  RecordingHost host;
+  const std::string src = "Print " + std::string(100000, '(') + "1" + std::string(100000, ')');
+  EXPECT_EQ(script::run(src, host), script::Outcome::CompileError);
+  ASSERT_EQ(host.compileErrors.size(), 1u);
+  EXPECT_EQ(host.compileErrors[0].message, "Too deeply nested");
+}
+
+TEST(Limits, DeeplyNestedBlocksAreACompileError) {
+  std::string src;
+  for (int k = 0; k < 5000; ++k) src += "If True Then\n";
+  for (int k = 0; k < 5000; ++k) src += "End If\n";
+  RecordingHost host;
+  EXPECT_EQ(script::run(src, host), script::Outcome::CompileError);
+  ASSERT_EQ(host.compileErrors.size(), 1u);
+  EXPECT_EQ(host.compileErrors[0].message, "Too deeply nested");
+}
+
+TEST(Limits, ManyNegationsAreACompileError) {
+  RecordingHost host;
+  EXPECT_EQ(script::run("Print " + std::string(100000, '-') + "1", host), script::Outcome::CompileError);
+  EXPECT_EQ(host.compileErrors.at(0).message, "Too deeply nested");
+}
+
+TEST(Limits, AVeryLongExpressionIsACompileError) {
+  std::string src = "Print 1";
+  for (int k = 0; k < 100000; ++k) src += "+1";
+  RecordingHost host;
+  EXPECT_EQ(script::run(src, host), script::Outcome::CompileError);
+  EXPECT_EQ(host.compileErrors.at(0).message, "Expression too complex");
+}
+
+TEST(Limits, ALongButReasonableExpressionRuns) {
+  std::string src = "Print 0";
+  for (int k = 0; k < 1000; ++k) src += "+1";
+  RecordingHost host;
+  EXPECT_EQ(script::run(src, host), script::Outcome::Done);
+  EXPECT_EQ(host.printed, (std::vector<std::string>{"1000"}));
+}
+
+TEST(Limits, RecursionUpToTheLimitRuns) {
+  RecordingHost host;
+  EXPECT_EQ(script::run("Print D(9990)\nFunction D(n As Integer) As Integer\nIf n = 0 Then Return 0\n"
+                        "Return 1 + D(n - 1)\nEnd Function",
+                        host),
+            script::Outcome::Done);
+  EXPECT_EQ(host.printed, (std::vector<std::string>{"9990"}));
+}
+
+// On a thread with a small stack the engine stops at its stack margin, before the thread's end.
+void* runOnSmallStack(void* arg) {
+  auto* host = static_cast<RecordingHost*>(arg);
+  script::run("Print D(9990)\nFunction D(n As Integer) As Integer\nIf n = 0 Then Return 0\n"
+              "Return 1 + D(n - 1)\nEnd Function",
+              *host);
+  return nullptr;
+}
+
+TEST(Limits, SmallThreadStackGivesStackOverflowNotACrash) {
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, 2 * 1024 * 1024);
+  pthread_t thread;
+  RecordingHost host;
+  ASSERT_EQ(pthread_create(&thread, &attr, runOnSmallStack, &host), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+  ASSERT_EQ(host.runtimeErrors.size(), 1u);
+  EXPECT_EQ(host.runtimeErrors[0].message, "Stack overflow");
+  EXPECT_EQ(host.runtimeErrors[0].line, 3);
+}
+
+TEST(Limits, TheLanguageHasNoWayOut) {
+  // Names a program might try in order to reach files, processes or the environment.
+  for (const char* src : {"Shell(\"ls\")", "Print GetEnv(\"HOME\")", "Open \"x\" For Output As 1",
+                          "Kill \"file\"", "Dim f As FolderItem"}) {
+    RecordingHost host;
+    EXPECT_EQ(script::run(src, host), script::Outcome::CompileError) << src;
+  }
+}
+
+}  // namespace
