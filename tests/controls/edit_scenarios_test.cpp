@@ -150,7 +150,9 @@ TEST(CEditNumEdits, ScenarioTable) {
     type(field.EF(), e.keys);
 
     EXPECT_EQ(field.EF()->text(), e.text);
-    if (e.finalCaret >= 0) EXPECT_EQ(field.EF()->cursorPosition(), e.finalCaret);
+    if (e.finalCaret >= 0) {
+      EXPECT_EQ(field.EF()->cursorPosition(), e.finalCaret);
+    }
     EXPECT_EQ(platform.journal.entries, e.log);
     EXPECT_EQ(field.textColour(), e.red ? 0xFF0000u : controls::standardTextColour());
     EXPECT_EQ(events, e.events);

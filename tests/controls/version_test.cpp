@@ -22,11 +22,12 @@ TEST(KitVersion, GetZelVersionTable) {
     SCOPED_TRACE(c.text.toStdString());
     JournalPlatform platform;
     EXPECT_EQ(ZelGlobals::GetZelVersion(c.text), c.expected);
-    if (c.note)
+    if (c.note) {
       EXPECT_EQ(platform.journal.entries,
                 QStringList{"note:This version string: " + c.text + " is not correctly formated"});
-    else
+    } else {
       EXPECT_TRUE(platform.journal.entries.isEmpty());
+    }
   }
 }
 
