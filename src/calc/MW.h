@@ -65,6 +65,7 @@ public:
   void DoComputeGraph();
   void PBGo_Action();
   bool isRunning() const { return running_; }
+  MWScriptHost& scriptHost() const { return *myScript; }
 
   // Handlers of the script run (called by the engine through myScript).
   QString myScript_Input(const QString& prompt);

@@ -62,18 +62,23 @@ bool MWScriptHost::stopRequested() {
   return cancelled_;
 }
 
+void MWScriptHost::noteCancel() {
+  if (progress_ && progress_->wasCanceled()) cancelled_ = true;
+}
+
 void MWScriptHost::keepAlive() {
   const std::int64_t now = clock_.elapsed();
-  if (now - lastPumpMs_ < kPumpEveryMs) return;
+  if (now - lastPumpMs_ < pumpEveryMs) return;
   lastPumpMs_ = now;
   window_.points().flush();
-  if (!progress_ && now >= kProgressAfterMs) showProgress();
+  if (!progress_ && now >= progressAfterMs) showProgress();
   if (progress_) {
     const auto shown = std::min<std::size_t>(pointsPrinted_, expectedLines_);
     progress_->setLabelText(QStringLiteral("%1 / %2").arg(shown).arg(expectedLines_));
     progress_->setValue(static_cast<int>(shown));
     // The progress window is window-modal: the main window takes no input until the run ends.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    noteCancel();
   } else {
     // Before the progress window shows, repaint only: no click may start a second run.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -40,10 +40,13 @@ public:
   static constexpr std::int64_t kProgressAfterMs = 1000;
   static constexpr std::int64_t kPumpEveryMs = 50;
   static constexpr unsigned kPrintsPerClockLook = 4096;
+  std::int64_t progressAfterMs = kProgressAfterMs;  // tests shorten them
+  std::int64_t pumpEveryMs = kPumpEveryMs;
 
 private:
   void keepAlive();
   void showProgress();
+  void noteCancel();
 
   TMW& window_;
   QElapsedTimer clock_;

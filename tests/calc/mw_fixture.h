@@ -1,0 +1,41 @@
+#pragma once
+#include "app/App.h"
+#include "app/QuitRequest.h"
+#include "calc/Calc.h"
+#include "calc/MW.h"
+#include "platform/SharedInstance.h"
+#include "support/FakePlatform.h"
+#include "ui/RovezBasic.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A fresh main window in English on faked desktop seams, with the application object set as
+// the start-up leaves it. Quitting only counts.
+class MWFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    platform::resetSharedInstances();
+    RovezBasic::Langage = 0;
+    Calc::SetCalcLangage();
+    Calc::Absc.clear();
+    Calc::Ord.clear();
+    Calc::AbsMin = Calc::AbsMax = Calc::OrdMin = Calc::OrdMax = 0.0;
+    app = std::make_unique<TApp>();
+    app->MantissaSize = 5;
+    app->AppFullName = QStringLiteral("Ordinata");
+    SetQuitRequestHandler([this] { ++quits; });
+    mw = &MW();
+  }
+  void TearDown() override {
+    platform::resetSharedInstances();
+    SetQuitRequestHandler({});
+    app.reset();
+  }
+
+  fakes::Platform fake;
+  std::unique_ptr<TApp> app;
+  TMW* mw = nullptr;
+  int quits = 0;
+};

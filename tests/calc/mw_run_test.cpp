@@ -1,0 +1,307 @@
+#include "mw_fixture.h"
+
+#include "calc/MWScriptHost.h"
+#include "calc/PointsTableModel.h"
+#include "controls/CEditNum.h"
+#include "controls/CombiEditNumStd.h"
+#include "graph/WGraph.h"
+#include "text/Format.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using RunTest = MWFixture;
+
+double defaultF(double x) { return std::sin(x) + 0.2 * std::cos(4 * x) + 0.1 * std::sin(7 * x + 1); }
+
+std::string fmt(double v) { return text::Format(v, "+#.00000e"); }
+
+TEST_F(RunTest, DefaultFunctionFillsTheTableAndShowsTheGraph) {
+  mw->DoComputeGraph();
+
+  const PointsTableModel& table = mw->points();
+  ASSERT_EQ(table.rowCount(), 101);
+  EXPECT_EQ(table.stagedRowCount(), 0);
+  EXPECT_EQ(table.cellText(0, 0), QStringLiteral("-5.00000e+0"));
+  EXPECT_EQ(table.cellText(0, 1).toStdString(), fmt(defaultF(-5.0)));
+  EXPECT_EQ(table.cellText(100, 0), QStringLiteral("+5.00000e+0"));
+  EXPECT_EQ(table.cellText(100, 1).toStdString(), fmt(defaultF(-5.0 + 0.1 * 100)));
+  EXPECT_EQ(table.heading(0), QStringLiteral("x"));
+  EXPECT_EQ(table.heading(1), QStringLiteral("sin(x) + 0.2*cos(4*x) +..."));
+
+  ASSERT_EQ(Calc::Absc.size(), 101u);
+  ASSERT_EQ(Calc::Ord.size(), 101u);
+  for (int i = 0; i < 101; ++i) {
+    EXPECT_EQ(table.cellTag(i, 1), Calc::Ord[i] < 0 ? QStringLiteral("-") : QStringLiteral("+")) << i;
+  }
+  EXPECT_EQ(Calc::AbsMin, -5.0);
+  EXPECT_EQ(Calc::AbsMax, 5.0);
+  EXPECT_EQ(Calc::OrdMin, *std::min_element(Calc::Ord.begin(), Calc::Ord.end()));
+  EXPECT_EQ(Calc::OrdMax, *std::max_element(Calc::Ord.begin(), Calc::Ord.end()));
+  EXPECT_LT(Calc::OrdMin, 0.0);
+  EXPECT_GT(Calc::OrdMax, 0.0);
+  EXPECT_EQ(Calc::NbrPt, 0);  // "start" set it back
+  EXPECT_DOUBLE_EQ(mw->dx, 0.1);
+
+  EXPECT_TRUE(WGraph().isVisible());
+  EXPECT_EQ(WGraph().windowTitle(),
+            QStringLiteral("Graph of sin(x) + 0.2*cos(4*x) + 0.1*sin(7*x+1)"));
+  EXPECT_EQ(mw->EFArg, QStringLiteral("-5.00000;+5.00000;100"));
+  EXPECT_TRUE(fake.messages->shown.empty());
+  EXPECT_FALSE(mw->isRunning());
+}
+
+TEST_F(RunTest, TheViewPaintsNegativeValuesRedAndCentresTheCells) {
+  mw->DoComputeGraph();
+  const QAbstractItemModel& model = mw->points();
+  int red = 0, blue = 0;
+  for (int i = 0; i < model.rowCount(); ++i) {
+    const QColor c = model.data(model.index(i, 1), Qt::ForegroundRole).value<QColor>();
+    (Calc::Ord[i] < 0 ? red : blue) += 1;
+    EXPECT_EQ(c, Calc::Ord[i] < 0 ? QColor(0xFF, 0, 0) : QColor(0, 0, 0xFF)) << i;
+    EXPECT_EQ(model.data(model.index(i, 0), Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 0));
+    EXPECT_EQ(model.data(model.index(i, 0), Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter,
+              Qt::AlignHCenter);
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_GT(blue, 0);
+}
+
+TEST_F(RunTest, TwoRunsKeepOnlyTheSecondRows) {
+  mw->DoComputeGraph();
+  mw->CombiEditNumStd1->SetValue(std::int32_t{10});
+  mw->DoComputeGraph();
+  EXPECT_EQ(mw->tableRowCount(), 11);
+  EXPECT_EQ(Calc::Absc.size(), 11u);
+  EXPECT_EQ(mw->points().cellText(10, 0), QStringLiteral("+5.00000e+0"));
+}
+
+TEST_F(RunTest, EmptyFunctionOnlyBeeps) {
+  mw->DoComputeGraph();
+  const QString title = mw->windowTitle();
+  mw->EFFonction->setPlainText(QString());
+  mw->CEditNumXmin->EF()->setText(QStringLiteral("9"));  // would be refused: never looked at
+  mw->setWindowTitle(title);
+  const int before = fake.sound->beeps;
+  mw->DoComputeGraph();
+  EXPECT_EQ(fake.sound->beeps, before + 1);
+  EXPECT_TRUE(fake.messages->shown.empty());
+  EXPECT_EQ(mw->tableRowCount(), 101);
+  EXPECT_EQ(mw->windowTitle(), title);  // menus not refreshed
+}
+
+TEST_F(RunTest, BlanksAreAFunctionText) {
+  mw->EFFonction->setPlainText(QStringLiteral("  "));
+  const int before = fake.sound->beeps;
+  mw->DoComputeGraph();
+  EXPECT_EQ(fake.sound->beeps, before);
+  EXPECT_EQ(fake.messages->shown.size(), 1u);  // the engine's complaint about "D =   "
+}
+
+struct Refusal {
+  const char* xmin;
+  const char* xmax;
+  int points;
+};
+
+class RefusedStep : public MWFixture, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedStep, ShowsTheIntervalErrorAndRunsNothing) {
+  mw->DoComputeGraph();  // an earlier computation that must stay
+  const Refusal c = GetParam();
+  mw->CEditNumXmin->EF()->setText(QString::fromLatin1(c.xmin));
+  mw->CEditNumXmax->EF()->setText(QString::fromLatin1(c.xmax));
+  mw->CombiEditNumStd1->SetValue(std::int32_t{c.points});
+  mw->EFFonction->setPlainText(QStringLiteral("x*x"));
+  fake.messages->shown.clear();
+  mw->DoComputeGraph();
+  ASSERT_EQ(fake.messages->shown.size(), 1u);
+  EXPECT_EQ(fake.messages->shown[0].text, Calc::StrXminXmaxError);
+  EXPECT_EQ(mw->tableRowCount(), 101);
+  EXPECT_EQ(mw->TitreShort, QStringLiteral("sin(x) + 0.2*cos(4*x) +..."));
+  EXPECT_EQ(mw->points().heading(1), QStringLiteral("sin(x) + 0.2*cos(4*x) +..."));
+  EXPECT_EQ(Calc::NbrPt, c.points);  // written before the test
+  EXPECT_LT(mw->dx, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedStep,
+                         ::testing::Values(Refusal{"5", "5", 100}, Refusal{"5", "-5", 100},
+                                           Refusal{"0", "1e-7", 1000}));
+
+TEST_F(RunTest, AStepJustAboveTheLimitRuns) {
+  mw->CEditNumXmin->EF()->setText(QStringLiteral("0"));
+  mw->CEditNumXmax->EF()->setText(QStringLiteral("1e-6"));
+  mw->CombiEditNumStd1->SetValue(std::int32_t{100});  // step 1e-8
+  mw->EFFonction->setPlainText(QStringLiteral("x"));
+  mw->DoComputeGraph();
+  EXPECT_TRUE(fake.messages->shown.empty());
+  EXPECT_EQ(mw->tableRowCount(), 101);
+}
+
+struct ErrorCase {
+  const char* function;
+  bool compile;           // a compile error, else a run-time error
+  const char* faultyLine;  // the line of the generated script the box shows
+};
+
+class ScriptErrorBox : public MWFixture, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ScriptErrorBox, ShowsTheFaultyLine) {
+  const ErrorCase c = GetParam();
+  mw->EFFonction->setPlainText(QString::fromUtf8(c.function));
+  mw->DoComputeGraph();
+  ASSERT_EQ(fake.messages->shown.size(), 1u);
+  const QString text = fake.messages->shown[0].text;
+  EXPECT_TRUE(text.endsWith(QStringLiteral(":\n") + QString::fromUtf8(c.faultyLine)))
+      << text.toStdString();
+  if (!c.compile) {
+    EXPECT_EQ(text, QStringLiteral("Runtime exception at line :\n") + QString::fromUtf8(c.faultyLine));
+  } else {
+    EXPECT_FALSE(text.startsWith(Calc::StrRuntimeError));
+  }
+  EXPECT_FALSE(WGraph().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptErrorBox,
+    ::testing::Values(
+        ErrorCase{"sin(x", true, "D = sin(x"},
+        ErrorCase{"x\nfoo bar baz", true, "foo bar baz"},
+        ErrorCase{"Function F(x as double) as double\r\nDim a as double\r\na = x +* 2\r\n"
+                  "Return a\r\nEnd Function",
+                  true, "a = x +* 2"},
+        ErrorCase{"Function F(x as double) as double\nDim k as Integer\nk = 0\nk = 7 \\ k\n"
+                  "Return x\nEnd Function",
+                  false, "k = 7 \\ k"}));
+
+TEST_F(RunTest, RunTimeErrorKeepsThePointsComputedBefore) {
+  mw->EFFonction->setPlainText(QStringLiteral(
+      "Function F(x as double) as double\nDim k as Integer\nIf x > 0 Then\nk = 1 \\ k\n"
+      "End If\nReturn x\nEnd Function"));
+  mw->DoComputeGraph();
+  ASSERT_EQ(fake.messages->shown.size(), 1u);
+  EXPECT_EQ(fake.messages->shown[0].text,
+            QStringLiteral("Runtime exception at line :\nk = 1 \\ k"));
+  const int rows = mw->tableRowCount();
+  EXPECT_GE(rows, 50);
+  EXPECT_LE(rows, 52);
+  EXPECT_EQ(Calc::Absc.size(), std::size_t(rows));
+  EXPECT_EQ(Calc::AbsMin, -5.0);
+  EXPECT_EQ(Calc::AbsMax, Calc::Absc.back());
+  EXPECT_FALSE(WGraph().isVisible());
+}
+
+TEST_F(RunTest, CompileErrorKeepsThePreviousTable) {
+  mw->DoComputeGraph();
+  mw->EFFonction->setPlainText(QStringLiteral("1 +"));
+  mw->DoComputeGraph();
+  EXPECT_EQ(fake.messages->shown.size(), 1u);
+  EXPECT_EQ(mw->tableRowCount(), 101);
+  EXPECT_EQ(Calc::Absc.size(), 101u);
+  EXPECT_EQ(mw->points().heading(1), QStringLiteral("1 +"));  // the heading is already new
+}
+
+TEST_F(RunTest, NonFinitePointsAreListedButLeaveTheExtremaFinite) {
+  mw->EFFonction->setPlainText(QStringLiteral("1/x"));
+  mw->DoComputeGraph();
+  ASSERT_EQ(mw->tableRowCount(), 101);
+  EXPECT_TRUE(std::isinf(Calc::Ord[50]));
+  EXPECT_EQ(mw->points().cellText(50, 1), QStringLiteral("+inf"));
+  EXPECT_TRUE(std::isfinite(Calc::OrdMin));
+  EXPECT_TRUE(std::isfinite(Calc::OrdMax));
+  EXPECT_EQ(Calc::OrdMax, 10.0);
+}
+
+TEST_F(RunTest, CancelKeepsTheRowsAndShowsNoBox) {
+  mw->scriptHost().progressAfterMs = 0;
+  mw->scriptHost().pumpEveryMs = 0;
+  mw->CombiEditNumStd1->SetValue(std::int32_t{5000000});
+  QTimer canceller;
+  int seen = 0;
+  QObject::connect(&canceller, &QTimer::timeout, [&] {
+    auto* progress = mw->findChild<QProgressDialog*>();
+    if (!progress || seen > 0) return;
+    ++seen;
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    auto* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), RovezBasic::StrCancel);
+    cancel->click();
+  });
+  canceller.start(0);
+  mw->DoComputeGraph();
+  canceller.stop();
+
+  EXPECT_GE(seen, 1);
+  EXPECT_TRUE(fake.messages->shown.empty());
+  const int rows = mw->tableRowCount();
+  EXPECT_GT(rows, 0);
+  EXPECT_LT(rows, 5000001);
+  EXPECT_EQ(Calc::Absc.size(), std::size_t(rows));
+  EXPECT_EQ(mw->points().stagedRowCount(), 0);
+  EXPECT_FALSE(WGraph().isVisible());
+  EXPECT_FALSE(mw->isRunning());
+  EXPECT_EQ(mw->findChild<QProgressDialog*>(), nullptr);
+  EXPECT_TRUE(mw->scriptHost().cancelled());
+
+  // The next run is a normal one again.
+  mw->CombiEditNumStd1->SetValue(std::int32_t{100});
+  mw->DoComputeGraph();
+  EXPECT_EQ(mw->tableRowCount(), 101);
+  EXPECT_TRUE(WGraph().isVisible());
+}
+
+TEST_F(RunTest, RowsReachTheTableDuringALongRun) {
+  mw->scriptHost().pumpEveryMs = 0;
+  mw->scriptHost().progressAfterMs = 1000000;  // no progress window
+  mw->CombiEditNumStd1->SetValue(std::int32_t{200000});
+  int largestSeen = 0;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout,
+                   [&] { largestSeen = std::max(largestSeen, mw->tableRowCount()); });
+  watcher.start(0);
+  mw->DoComputeGraph();
+  watcher.stop();
+  EXPECT_GT(largestSeen, 0);
+  EXPECT_LT(largestSeen, 200001);
+  EXPECT_EQ(mw->tableRowCount(), 200001);
+}
+
+TEST_F(RunTest, UserPrintedLinesBecomeRows) {
+  mw->EFFonction->setPlainText(QStringLiteral(
+      "Function F(x as double) as double\nPrint \"hello\"\nReturn x\nEnd Function"));
+  mw->CombiEditNumStd1->SetValue(std::int32_t{2});
+  mw->DoComputeGraph();
+  ASSERT_EQ(mw->tableRowCount(), 6);
+  EXPECT_EQ(mw->points().cellText(0, 0), QStringLiteral("hello"));
+  EXPECT_EQ(mw->points().cellText(0, 1), QString());
+  EXPECT_EQ(mw->points().cellText(1, 0), QStringLiteral("-5.00000e+0"));
+}
+
+TEST_F(RunTest, InverseModeChangesOnlyTheFullTitle) {
+  mw->FonctionInverse = true;
+  mw->DoComputeGraph();
+  EXPECT_EQ(mw->TitreFull, QStringLiteral("Inv(sin(x) + 0.2*cos(4*x) + 0.1*sin(7*x+1))"));
+  EXPECT_EQ(WGraph().windowTitle(),
+            QStringLiteral("Graph of Inv(sin(x) + 0.2*cos(4*x) + 0.1*sin(7*x+1))"));
+  EXPECT_EQ(mw->tableRowCount(), 101);
+}
+
+TEST_F(RunTest, LargeMantissaSetsTheTableTextSize) {
+  app->MantissaSize = 8;
+  mw->DoComputeGraph();
+  EXPECT_EQ(mw->LB->font().pointSize(), 10);
+  EXPECT_EQ(mw->points().cellText(0, 0), QStringLiteral("-5.00000000e+0"));
+}
+
+}  // namespace
