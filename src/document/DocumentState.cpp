@@ -3,7 +3,10 @@
 #include "app/App.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
+#include "controls/CEditNum.h"
+#include "controls/CombiEditNumStd.h"
 #include "graph/WGraph.h"
+#include "text/Rounding.h"
 
 #include <QPlainTextEdit>
 
@@ -12,6 +15,10 @@ namespace document {
 DocumentData GatherDocument() {
   DocumentData d;
   TApp& app = App();
+  TMW& mw = MW();
+  d.NbrPoints = text::toInt32(mw.CombiEditNumStd1->GetValue());
+  d.XminField = mw.CEditNumXmin->GetValue();
+  d.XmaxField = mw.CEditNumXmax->GetValue();
   d.AutoMargin = Calc::AutoMargin;
   d.AutoMarginValue = Calc::AutoMarginValue;
   d.Xmin = Calc::Xmin;
@@ -23,13 +30,20 @@ DocumentData GatherDocument() {
   d.AxisColor = app.AxisColor;
   d.BgkColor = app.BgkColor;
   d.StrokeColor = app.StrokeColor;
-  d.Function = MW().EFFonction->toPlainText();
+  d.Function = mw.EFFonction->toPlainText();
   return d;
 }
 
 void ApplyDocument(const DecodeResult& read) {
   const DocumentData& d = read.data;
   TApp& app = App();
+  TMW& mw = MW();
+  if (read.hasInterval) {
+    // SetValue shows the value without the range check and without a change notification.
+    mw.CombiEditNumStd1->SetValue(d.NbrPoints);
+    mw.CEditNumXmin->SetValue(d.XminField);
+    mw.CEditNumXmax->SetValue(d.XmaxField);
+  }
   if (read.hasStyle) {
     Calc::AutoMargin = d.AutoMargin;
     Calc::AutoMarginValue = d.AutoMarginValue;
@@ -49,7 +63,7 @@ void ApplyDocument(const DecodeResult& read) {
     graph.AxisThickness = app.AxisThickness;
     graph.StrokeThickness = app.StrokeThickness;
   }
-  MW().EFFonction->setPlainText(d.Function);
+  mw.EFFonction->setPlainText(d.Function);
 }
 
 }  // namespace document

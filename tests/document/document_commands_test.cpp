@@ -1,0 +1,237 @@
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/MainMenuBar.h"
+#include "calc/Calc.h"
+#include "calc/MW.h"
+#include "controls/CEditNum.h"
+#include "controls/CombiEditNumStd.h"
+#include "document/DocumentCodec.h"
+#include "recent/OpenRecentModule_200.h"
+#include "support/FakePlatform.h"
+#include "ui/RovezBasic.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using platform::SaveAnswer;
+
+namespace {
+
+struct Documents : ::testing::Test {
+  fakes::Platform fake;
+  TApp app;
+  QTemporaryDir dir;
+  void SetUp() override {
+    _InitFileTypes();
+    MainMenuBar();
+    app.PrefsFolder = dir.path();
+    app.PrefFile = dir.filePath("prefs.txt");
+    app.AxisThickness = 1;
+    app.StrokeThickness = 1;
+    RovezBasic::Langage = 0;
+    RovezBasic::SetLangage();
+    OpenRecentModule_200::InitRecents();
+    Calc::CurrentFileAbsolutePath.clear();
+    Calc::CurrentFileName = Calc::StrUntitled;
+    MW().EFFonction->setPlainText(QStringLiteral("x*x"));
+    app.SomeThingHasChanged = false;
+    fake.messages->shown.clear();
+  }
+  void TearDown() override { OpenRecentModule_200::InitRecents(); }
+  QStringList shownTexts() const { return fake.messages->texts(); }
+};
+
+}  // namespace
+
+TEST_F(Documents, SaveIfChangedAsksOnlyWhenChanged) {
+  EXPECT_TRUE(app.SaveIfChanged());
+  EXPECT_TRUE(fake.messages->shown.empty());
+}
+
+TEST_F(Documents, SaveIfChangedAnswers) {
+  struct Case {
+    SaveAnswer answer;
+    bool result;
+    bool changedAfter;
+  };
+  // Save on an untitled document whose Save As is cancelled wrote nothing: it acts as Cancel.
+  const Case cases[] = {{SaveAnswer::Cancel, false, true},
+                        {SaveAnswer::DontSave, true, false},
+                        {SaveAnswer::Save, false, true}};
+  for (const Case& c : cases) {
+    app.SomeThingHasChanged = true;
+    fake.messages->shown.clear();
+    fake.messages->saveAnswers = {c.answer};
+    EXPECT_EQ(app.SaveIfChanged(), c.result) << int(c.answer);
+    EXPECT_EQ(app.SomeThingHasChanged, c.changedAfter) << int(c.answer);
+    ASSERT_EQ(fake.messages->shown.size(), 1u);
+    const fakes::ShownBox& q = fake.messages->shown[0];
+    EXPECT_EQ(q.kind, fakes::ShownBox::SaveQuestion);
+    EXPECT_EQ(q.text, QStringLiteral("Do you want to save your changes ?"));
+    EXPECT_EQ(q.explanation, QStringLiteral("If you don't save, your changes will be lost."));
+    EXPECT_EQ(q.buttons, QStringList({"Save", "Don\u2019t Save", "Cancel"}));
+  }
+}
+
+TEST_F(Documents, SaveAnsweredWithAChosenFileWritesItAndGoesOn) {
+  app.SomeThingHasChanged = true;
+  fake.messages->saveAnswers = {SaveAnswer::Save};
+  fake.fileDialogs->answers = {dir.filePath("sine.oRd")};
+  EXPECT_TRUE(app.SaveIfChanged());
+  EXPECT_FALSE(app.SomeThingHasChanged);
+  EXPECT_TRUE(QFile::exists(dir.filePath("sine.oRd")));
+  ASSERT_EQ(fake.fileDialogs->requests.size(), 1u);
+  const fakes::DialogRequest& r = fake.fileDialogs->requests[0];
+  EXPECT_TRUE(r.save);
+  EXPECT_EQ(r.prompt, QStringLiteral("Choose where to save of your data"));
+  EXPECT_EQ(r.title, QStringLiteral("Saving"));
+  EXPECT_EQ(r.suggestedName, QStringLiteral("Untitled.oRd"));
+  EXPECT_EQ(r.extension, QStringLiteral(".oRd"));
+}
+
+TEST_F(Documents, SaveAndReopenRestoreTheDocument) {
+  TMW& mw = MW();
+  const QString path = dir.filePath("graph.oRd");
+  mw.EFFonction->setPlainText(QStringLiteral("sin(x) ' é"));
+  mw.CombiEditNumStd1->SetValue(std::int32_t(321));
+  mw.CEditNumXmin->SetValue(-2.5);
+  mw.CEditNumXmax->SetValue(4.0);
+  app.StrokeColor = 0x336699;
+  app.AxisThickness = 3;
+  app.SomeThingHasChanged = true;
+
+  app.SaveBin(path);
+  EXPECT_FALSE(app.SomeThingHasChanged);
+  EXPECT_EQ(Calc::CurrentFileName, QStringLiteral("graph.oRd"));
+  EXPECT_EQ(Calc::CurrentFileAbsolutePath, path);
+  ASSERT_EQ(OpenRecentModule_200::NbrRecents, 1);
+  EXPECT_EQ(OpenRecentModule_200::FilePathName.last(), path);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_EQ(bytes.left(8), QByteArray::fromHex("A191AF1803000000"));
+  EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData() + 8), 321);
+
+  // Change everything, then read the file back.
+  mw.EFFonction->setPlainText(QStringLiteral("x"));
+  mw.CombiEditNumStd1->SetValue(std::int32_t(100));
+  mw.CEditNumXmin->SetValue(-5.0);
+  app.StrokeColor = 0;
+  app.AxisThickness = 1;
+  Calc::CurrentFileName = QStringLiteral("other");
+
+  app.ReadBin(path);
+  EXPECT_EQ(mw.EFFonction->toPlainText(), QStringLiteral("sin(x) ' é"));
+  EXPECT_EQ(mw.CombiEditNumStd1->GetValue(), 321.0);
+  EXPECT_EQ(mw.CEditNumXmin->GetValue(), -2.5);
+  EXPECT_EQ(mw.CEditNumXmax->GetValue(), 4.0);
+  EXPECT_EQ(app.StrokeColor, 0x336699u);
+  EXPECT_EQ(app.AxisThickness, 3);
+  EXPECT_EQ(Calc::CurrentFileName, QStringLiteral("graph.oRd"));
+  EXPECT_FALSE(app.SomeThingHasChanged);
+  EXPECT_TRUE(OpenRecentModule_200::Swapped);
+}
+
+TEST_F(Documents, ARefusedFileChangesNothing) {
+  struct Case {
+    QByteArray bytes;
+    QString message;
+  };
+  QByteArray tooNew = document::EncodeDocument({});
+  qToLittleEndian<qint32>(4, tooNew.data() + 4);
+  QByteArray truncated = document::EncodeDocument({});
+  truncated.chop(3);
+  const Case cases[] = {
+      {QByteArray("plain text, not a document"), Calc::StrNotOrdinata},
+      {truncated, Calc::StrNotOrdinata},
+      {tooNew, Calc::StrTooNewDataVersion1 + QStringLiteral("4") + Calc::StrTooNewDataVersion2},
+  };
+  for (const Case& c : cases) {
+    const QString path = dir.filePath("bad.oRd");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.bytes);
+    f.close();
+    MW().EFFonction->setPlainText(QStringLiteral("x*x"));
+    app.SomeThingHasChanged = true;
+    fake.messages->shown.clear();
+    app.ReadBin(path);
+    EXPECT_EQ(shownTexts(), QStringList({c.message}));
+    EXPECT_EQ(MW().EFFonction->toPlainText(), QStringLiteral("x*x"));
+    EXPECT_TRUE(app.SomeThingHasChanged);
+    EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+  }
+  EXPECT_EQ(Calc::StrNotOrdinata, QStringLiteral("This file is not a Ordinata"));
+}
+
+TEST_F(Documents, AFailedSaveSaysSoAndKeepsTheDocumentChanged) {
+  app.SomeThingHasChanged = true;
+  app.SaveBin(dir.filePath("missing-folder/graph.oRd"));
+  EXPECT_TRUE(app.SomeThingHasChanged);
+  EXPECT_EQ(Calc::CurrentFileName, Calc::StrUntitled);
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+  EXPECT_TRUE(shownTexts().contains(QStringLiteral("Write error.(graph.oRd)")));
+}
+
+TEST_F(Documents, AVanishedDocumentIsDroppedFromTheRecentList) {
+  const QString path = dir.filePath("gone.oRd");
+  OpenRecentModule_200::AddRecent(path);
+  app.ReadThisFile(path);
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+  EXPECT_TRUE(shownTexts().contains(QStringLiteral("File not found (gone.oRd).")));
+}
+
+TEST_F(Documents, ARecentEntryOpensItsDocumentAndIsMarked) {
+  const QString a = dir.filePath("a.oRd"), b = dir.filePath("b.oRd");
+  MW().EFFonction->setPlainText(QStringLiteral("x+1"));
+  app.SaveBin(a);
+  MW().EFFonction->setPlainText(QStringLiteral("x+2"));
+  app.SaveBin(b);
+  // Slot 1 shows a.oRd; opening it exchanges it into the newest place.
+  OpenRecentModule_200::DoMenuRecents(1);
+  EXPECT_EQ(MW().EFFonction->toPlainText(), QStringLiteral("x+1"));
+  EXPECT_EQ(OpenRecentModule_200::FilePathName, QStringList({b, a}));
+  EXPECT_TRUE(SubMenu0()->isChecked());
+  EXPECT_FALSE(SubMenu1()->isChecked());
+}
+
+TEST_F(Documents, TheTableExportReportsAFolderThatDoesNotExist) {
+  app.SaveTable(dir.filePath("nowhere/table.csv"));
+  ASSERT_EQ(fake.messages->shown.size(), 1u);
+  EXPECT_EQ(fake.messages->shown[0].kind, fakes::ShownBox::Caution);
+  EXPECT_EQ(fake.messages->shown[0].text, QStringLiteral("table.csv: Destination does not exist"));
+}
+
+TEST_F(Documents, TheTableExportWritesTheHeadingAndChangesNoDocumentState) {
+  app.SomeThingHasChanged = true;
+  const QString path = dir.filePath("t.csv");
+  app.SaveTable(path);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().startsWith("x;x*x\n"));
+  EXPECT_TRUE(app.SomeThingHasChanged);
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+}
+
+TEST_F(Documents, WithoutPrinterTheStartUpKeepsThePageUsedWithoutOne) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed here";
+  app.Orientation = 2;
+  app.DefaultPrinter();
+  EXPECT_FALSE(app.PrinterExist);
+  EXPECT_EQ(app.PrintableHeightInPixels, 559);
+  EXPECT_EQ(app.PrintableWidthInPixels, 783);
+  EXPECT_EQ(app.HorizontalResolution, 72);
+  app.Orientation = 1;
+  app.PrinterSetUp();
+  EXPECT_FALSE(app.PrinterExist);
+  EXPECT_EQ(app.Orientation, 2);
+  EXPECT_EQ(app.PrintableHeightInPixels, 559);
+  // The print commands print nothing without a printer.
+  app.DoPrintImage();
+  app.DoPrintTable();
+  EXPECT_TRUE(fake.messages->shown.empty());
+}

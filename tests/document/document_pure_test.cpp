@@ -1,0 +1,88 @@
+#include "document/PageFormat.h"
+#include "document/PrintLayout.h"
+#include "document/SuggestedName.h"
+#include "document/TableExport.h"
+
+#include <QPageSize>
+#include <gtest/gtest.h>
+
+TEST(SuggestedName, OneDotKeepsTheStemOtherwiseTheWholeName) {
+  struct Case {
+    const char* name;
+    const char* ext;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Untitled", ".oRd", "Untitled.oRd"},     {"sine.oRd", ".oRd", "sine.oRd"},
+      {"sine.old.oRd", ".oRd", "sine.old.oRd.oRd"}, {"table.csv", ".oRd", "table.oRd"},
+      {"Sine.oRd", ".csv", "Sine.csv"},         {"a.b.oRd", ".csv", "a.b.oRd.csv"},
+      {".oRd", ".csv", ".csv"},                 {"Graph.oRd", ".jpg", "Graph.jpg"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SuggestedName(QString::fromUtf8(c.name), QString::fromUtf8(c.ext)),
+              QString::fromUtf8(c.expected))
+        << c.name;
+}
+
+TEST(FitPictureOnPage, FitsKeepingProportionsAndCentres) {
+  // The default canvas on a portrait page: narrower page, width branch.
+  EXPECT_EQ(FitPictureOnPage(725, 422, 559, 783), QRect(0, 229, 559, 325));
+  // Equal ratios fill the page through the height branch.
+  EXPECT_EQ(FitPictureOnPage(200, 100, 400, 200), QRect(0, 0, 400, 200));
+  // A wider page: as high as the page, centred horizontally.
+  EXPECT_EQ(FitPictureOnPage(100, 200, 783, 559), QRect(252, 0, 280, 559));
+  // Nothing to fit: no division by zero.
+  EXPECT_TRUE(FitPictureOnPage(0, 422, 559, 783).isEmpty());
+  EXPECT_TRUE(FitPictureOnPage(725, 422, 559, 0).isEmpty());
+}
+
+TEST(TableCsv, HeadingThenOneLinePerRow) {
+  const QString cells[2][2] = {{"A1", "B1"}, {"A2", "B2"}};
+  auto cell = [&](int r, int c) { return cells[r][c]; };
+  EXPECT_EQ(TableCsv("T", 2, cell), QByteArray("x;T\nA1;B1\nA2;B2\n"));
+  EXPECT_EQ(TableCsv("T", 0, cell), QByteArray("x;T\n"));
+  // Written unchanged: no quoting of ";" or line breaks.
+  EXPECT_EQ(TableCsv("a;b\nc é", 0, cell), QByteArray("x;a;b\nc \xC3\xA9\n"));
+}
+
+TEST(DefaultPageFormat, WithoutPrinterThePageUsedWithoutOne) {
+  struct Case {
+    int orientation;
+    int width, height;
+  };
+  const Case cases[] = {{1, 559, 783}, {2, 783, 559}, {5, 559, 783}};
+  for (const Case& c : cases) {
+    PageFormatValues kept;
+    kept.pageTop = -18;
+    const PageFormatValues v = DefaultPageFormat(std::nullopt, c.orientation, kept);
+    EXPECT_FALSE(v.printerExist);
+    EXPECT_EQ(v.printableWidth, c.width) << c.orientation;
+    EXPECT_EQ(v.printableHeight, c.height) << c.orientation;
+    EXPECT_EQ(v.horizontalResolution, 72);
+    EXPECT_DOUBLE_EQ(v.vPixelsPerMM, 72 / 25.4);
+    EXPECT_EQ(v.pageTop, -18);  // what was stored stays
+  }
+}
+
+TEST(DefaultPageFormat, WithAPrinterSizesAsReportedOrExchanged) {
+  const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
+                       QPageLayout::Point);
+  const PageFormatValues portrait = DefaultPageFormat(a4, 1, {});
+  EXPECT_TRUE(portrait.printerExist);
+  EXPECT_EQ(portrait.pageWidth, 595);
+  EXPECT_EQ(portrait.pageHeight, 842);
+  EXPECT_EQ(portrait.printableWidth, 559);
+  EXPECT_EQ(portrait.printableHeight, 806);
+  EXPECT_EQ(portrait.pageTop, -18);
+  const PageFormatValues landscape = DefaultPageFormat(a4, 2, {});
+  EXPECT_EQ(landscape.pageWidth, 842);
+  EXPECT_EQ(landscape.printableHeight, 559);
+  EXPECT_EQ(landscape.printableWidth, 806);
+}
+
+TEST(FallbackPageFormat, IsTheLandscapePage) {
+  const PageFormatValues v = FallbackPageFormat({});
+  EXPECT_FALSE(v.printerExist);
+  EXPECT_EQ(v.printableWidth, 783);
+  EXPECT_EQ(v.printableHeight, 559);
+}
