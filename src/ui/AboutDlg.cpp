@@ -1,6 +1,7 @@
 #include "ui/AboutDlg.h"
 
 #include "app/App.h"
+#include "app/Pictures.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/SharedInstance.h"
@@ -9,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTextEdit>
@@ -62,6 +64,7 @@ TAboutDlg::TAboutDlg() {
   ImageWell1 = new QLabel(this);
   ImageWell1->setGeometry(107, 15, 128, 128);
   ImageWell1->setScaledContents(true);
+  if (const QImage* icon = Icon128()) ImageWell1->setPixmap(QPixmap::fromImage(*icon));
   STUpdate = makeLabel(this, new QLabel, QRect(41, 335, 260, 20), 11);
   STURL = new TLinkLabel(QStringLiteral("Velmarin"));
   makeLabel(this, STURL, QRect(41, 357, 260, 20), 11);

@@ -1,5 +1,6 @@
 #include "ui/PrefsDlg.h"
 
+#include "app/Pictures.h"
 #include "calc/Calc.h"
 #include "controls/CombiEditNumStd.h"
 #include "platform/Guard.h"
@@ -15,6 +16,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -59,6 +61,8 @@ TPrefsDlg::TPrefsDlg() {
   ImageWell1 = new QLabel(this);
   ImageWell1->setGeometry(376, 14, 128, 128);
   ImageWell1->setScaledContents(true);
+  // Without the picture the well stays empty.
+  if (const QImage* icon = Icon128()) ImageWell1->setPixmap(QPixmap::fromImage(*icon));
   CBUpdAtStart = new QCheckBox(QStringLiteral("Sans_titre"), this);
   CBUpdAtStart->setGeometry(41, 14, 306, 20);
   CombiFormat = new CombiEditNumStd(this);

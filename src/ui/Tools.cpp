@@ -1,6 +1,10 @@
 #include "ui/Tools.h"
 
+#include "app/Pictures.h"
 #include "platform/SharedInstance.h"
+
+#include <QIcon>
+#include <QPixmap>
 
 #include <QToolButton>
 
@@ -30,6 +34,9 @@ TTools::TTools() : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowC
   BB8 = button(45, 79);
   BB7 = button(45, 42);
   BB6 = button(45, 5);
+  // Without their pictures the two buttons have no icon.
+  if (const QImage* p = FileNew32x32()) BB1->setIcon(QIcon(QPixmap::fromImage(*p)));
+  if (const QImage* p = IconeArret32x32()) BBQuit->setIcon(QIcon(QPixmap::fromImage(*p)));
   connect(BBQuit, &QToolButton::clicked, this, [this] { BBQuit_Action(); });
 }
 

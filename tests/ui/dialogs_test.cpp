@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/Pictures.h"
 #include "controls/CombiEditNumStd.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
@@ -166,4 +167,14 @@ TEST(ToolsPalette, IsHiddenWithItsDesignWidth) {
   EXPECT_EQ(t.BB6->geometry(), QRect(45, 5, 35, 32));
   RovezBasic::ShowTools(true);
   EXPECT_FALSE(t.isVisible());
+}
+
+TEST_F(Dialogs, ImageWellsAndPaletteButtonsShowTheirPictures) {
+  platform::resetSharedInstances();
+  if (!Icon128() || !FileNew32x32() || !IconeArret32x32()) GTEST_SKIP() << "no pictures here";
+  EXPECT_FALSE(PrefsDlg().ImageWell1->pixmap().isNull());
+  EXPECT_FALSE(AboutDlg().ImageWell1->pixmap().isNull());
+  EXPECT_FALSE(Tools().BB1->icon().isNull());
+  EXPECT_FALSE(Tools().BBQuit->icon().isNull());
+  EXPECT_TRUE(Tools().BB2->icon().isNull());
 }
