@@ -1,9 +1,11 @@
 #include "calc/Calc.h"
 
 #include "app/MainMenuBar.h"
+#include "calc/MW.h"
 #include "ui/RovezBasic.h"
 
 #include <QAction>
+#include <QPushButton>
 
 #include <array>
 
@@ -18,7 +20,10 @@ void SetMenuText(QAction* item, const QString& text) {
   if (item) item->setText(text);
 }
 
-void SetPlotButtonCaption(const QString&) {}
+// Reaching the button creates the main window when it does not exist yet.
+void SetPlotButtonCaption(const QString& caption) {
+  if (QPushButton* button = MW().PBGo) button->setText(caption);
+}
 
 }  // namespace
 

@@ -2,11 +2,13 @@
 #include "calc/ScriptErrors.h"
 
 #include "app/MainMenuBar.h"
+#include "calc/MW.h"
 #include "ui/RovezBasic.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPushButton>
 
 namespace {
 
@@ -113,6 +115,22 @@ TEST(Invert, ComplementsEachByte) {
       {0x123456, 0xEDCBA9},
   };
   for (const Case& c : cases) EXPECT_EQ(Calc::Invert(c.in), c.out) << std::hex << c.in;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SetCalcLangage, PlotButtonCaptionPerLanguage) {
+  LanguageGuard guard;
+  const char* captions[] = {"Plot function", "Tracer la fonction", "Plot-Funktion"};
+  for (int language = 0; language < 3; ++language) {
+    ApplyLanguage(language);
+    ASSERT_NE(MW().PBGo, nullptr);
+    EXPECT_EQ(MW().PBGo->text(), QString::fromUtf8(captions[language]));
+  }
+  ApplyLanguage(7);
+  EXPECT_EQ(MW().PBGo->text(), QStringLiteral("Plot-Funktion"));
 }
 
 }  // namespace
