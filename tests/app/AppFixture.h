@@ -1,5 +1,6 @@
 #pragma once
 #include "app/App.h"
+#include "app/FileTypes.h"
 #include "app/MenuDispatch.h"
 #include "app/Pictures.h"
 #include "app/QuitRequest.h"
@@ -32,6 +33,7 @@ protected:
     fakes.language->value = QStringLiteral("0");
     fakes.screen->area = QRect(0, 22, 800, 578);
     SetQuitRequestHandler([this] { ++quitRequests; });
+    _InitFileTypes();
     app = std::make_unique<TApp>();
   }
 
