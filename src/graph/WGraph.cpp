@@ -210,7 +210,8 @@ void TWGraph::render() {
   basis_.inverse = MW().FonctionInverse;
   basis_.AbsMin = Calc::AbsMin;
   basis_.AbsMax = Calc::AbsMax;
-  basis_.count = std::min(Calc::Absc.size(), Calc::Ord.size());
+  // Nothing to read on a canvas that shows nothing.
+  basis_.count = Cnvs->Backdrop.isNull() ? 0 : std::min(Calc::Absc.size(), Calc::Ord.size());
   graph::StepOfPoints(Calc::Absc.data(), basis_.count, basis_.origin, basis_.step);
   basis_.ord = Calc::Ord.data();
   basis_.paper = BgkColor;
