@@ -103,6 +103,8 @@ void TMW::Event_Open() {
   CEditNumXmax->SetValue(5.0);
   setAcceptDrops(true);  // documents only: dragEnterEvent looks at the name
   setContentHeight(minimumHeight() - menuBarHeight());
+  // A hidden window hears of its new size only when shown; lay it out for that size now.
+  if (!isVisible()) Event_Resized();
 }
 
 void TMW::Event_Resized() { DoResize(); }
