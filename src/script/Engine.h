@@ -12,6 +12,7 @@ public:
   virtual ~Host() = default;
   virtual std::string input(std::string_view prompt) = 0;
   virtual void print(std::string_view line) = 0;          // one Print line, without line end
+                                                           // (the view lives until print returns)
   virtual void compileError(int line, int number, std::string_view message) = 0;
   virtual void runtimeError(int line, std::string_view error) = 0;
   virtual bool stopRequested() { return false; }          // polled at backward jumps and calls

@@ -32,8 +32,6 @@ struct Expr : Node {
     s(c, tmp);
     return tmp;
   }
-  // True for nodes whose value cannot change and that touch no frame: they may be folded.
-  virtual bool constant() const { return false; }
 
   Type type;
   Kind kind = Kind::Other;

@@ -9,7 +9,6 @@ namespace script {
 
 enum class Type : std::uint8_t { Integer, Double, String, Boolean, None };
 
-const char* typeName(Type t);
 inline bool isNumeric(Type t) { return t == Type::Integer || t == Type::Double; }
 
 // One scalar slot of a frame; strings and arrays live in their own banks.

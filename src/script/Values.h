@@ -16,7 +16,6 @@ struct ConstNum final : Expr {
   double d(Ctx&) override { return value.d; }
   std::int32_t i(Ctx&) override { return value.i; }
   bool b(Ctx&) override { return value.b; }
-  bool constant() const override { return true; }
 };
 
 struct ConstStr final : Expr {
@@ -26,7 +25,6 @@ struct ConstStr final : Expr {
     out += text;
   }
   std::string_view sv(Ctx&, std::string&) override { return text; }
-  bool constant() const override { return true; }
   std::string text;
 };
 
