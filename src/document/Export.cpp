@@ -4,9 +4,9 @@
 #include "app/FileTypes.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
-#include "calc/PointsTableModel.h"
 #include "document/FileErrorCode.h"
 #include "document/SuggestedName.h"
+#include "document/TableCells.h"
 #include "document/TableExport.h"
 #include "graph/GraphCanvas.h"
 #include "graph/WGraph.h"
@@ -17,7 +17,6 @@
 #include <QImageWriter>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-#include <QTableView>
 
 #include <optional>
 #include <stdexcept>
@@ -42,20 +41,14 @@ void TApp::SaveAsPicture() {
 }
 
 void TApp::SaveTable(const QString& path) {
-  TMW& mw = MW();
-  const QAbstractItemModel* model = mw.LB->model();
-  const auto* points = dynamic_cast<const PointsTableModel*>(model);
-  const int rows = model ? model->rowCount() : 0;
-  const QByteArray csv = TableCsv(mw.EFFonction->toPlainText(), rows, [&](int r, int c) {
-    if (points) return points->cellText(r, c);
-    return model->data(model->index(r, c)).toString();
-  });
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     AfficheFileError(path, FileCreationErrorCode(path));
     return;
   }
-  if (file.write(csv) != csv.size() || !file.commit()) {
+  // Written to a temporary file and renamed at the end: a failed write leaves no half table.
+  if (!WriteTableCsv(file, MW().EFFonction->toPlainText(), TableRowCount(), TableCellText) ||
+      !file.commit()) {
     file.cancelWriting();
     AfficheFileError(path, -36);
   }

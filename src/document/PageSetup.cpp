@@ -52,7 +52,8 @@ void TApp::DefaultPrinter() {
   try {
     const QPrinterInfo info = requirePrinter();
     if (!PtrSp) {
-      QPrinter printer(info, QPrinter::ScreenResolution);
+      QPrinter printer(info, QPrinter::HighResolution);
+      printer.setResolution(72);
       PtrSp = std::make_unique<QPageLayout>(printer.pageLayout());
     }
     PtrSp->setOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -71,7 +72,8 @@ void TApp::PrinterSetUp() {
   v.printerExist = false;
   try {
     const QPrinterInfo info = requirePrinter();
-    QPrinter printer(info, QPrinter::ScreenResolution);
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setResolution(72);
     if (PtrSp) printer.setPageLayout(*PtrSp);
     else PtrSp = std::make_unique<QPageLayout>(printer.pageLayout());
     QPageSetupDialog dialog(&printer);

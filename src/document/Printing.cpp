@@ -1,15 +1,36 @@
 // Printing the graph and the table. Both print nothing while no printer answered.
 #include "app/App.h"
-#include "document/PrintLayout.h"
+#include "calc/MW.h"
+#include "document/TableCells.h"
+#include "document/TablePrint.h"
 #include "graph/GraphCanvas.h"
 #include "graph/WGraph.h"
-#include "platform/Platform.h"
 
 #include <QPageLayout>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <memory>
+
+namespace {
+
+// A printer at 72 dots per inch on the kept page format, once the user confirmed the print
+// dialog; nothing when the dialog was cancelled.
+std::unique_ptr<QPrinter> confirmedPrinter(const QPageLayout& layout) {
+  auto printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  printer->setResolution(72);
+  printer->setPageLayout(layout);
+  QPrintDialog dialog(printer.get());
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  return printer;
+}
+
+QSize surfaceSize(const QPrinter& printer) {
+  return printer.pageLayout().paintRectPixels(printer.resolution()).size();
+}
+
+}  // namespace
 
 void TApp::DoPrintImage() {
   if (!PtrSp) PrinterSetUp();
@@ -18,22 +39,21 @@ void TApp::DoPrintImage() {
   graph.DrawBackdrop();
   const QImage picture = graph.Cnvs->Backdrop;
   PtrSp->setOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-  QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::ScreenResolution);
-  printer.setPageLayout(*PtrSp);
-  QPrintDialog dialog(&printer);
-  if (dialog.exec() != QDialog::Accepted) return;
-  QPainter painter;
-  if (!painter.begin(&printer)) return;
-  const QRect surface = printer.pageLayout().paintRectPixels(printer.resolution());
-  const QRect target =
-      FitPictureOnPage(picture.width(), picture.height(), surface.width(), surface.height());
-  if (!target.isEmpty()) painter.drawImage(target, picture, picture.rect());
-  painter.end();
+  if (const auto printer = confirmedPrinter(*PtrSp))
+    PrintPicture(*printer, picture, surfaceSize(*printer));
 }
 
 void TApp::DoPrintTable() {
   if (!PtrSp) PrinterSetUp();
-  if (!PrinterExist) return;
-  // The table's printing comes with the text-size dialog of the graph window.
-  platform::messages().plain(QStringLiteral("Printing the table is not available in this version yet."));
+  if (!PrinterExist || !PtrSp) return;
+  const auto printer = confirmedPrinter(*PtrSp);
+  if (!printer) return;
+  TablePrintJob job;
+  job.title = MW().TitreShort;
+  job.rowCount = TableRowCount();
+  job.cell = TableCellText;
+  job.textSize = 8;  // the size dialog's preset
+  job.printableHeight = PrintableHeightInPixels;
+  job.surfaceWidth = surfaceSize(*printer).width();
+  PrintTable(*printer, job);
 }

@@ -86,3 +86,80 @@ TEST(FallbackPageFormat, IsTheLandscapePage) {
   EXPECT_EQ(v.printableWidth, 783);
   EXPECT_EQ(v.printableHeight, 559);
 }
+
+#include "document/TablePager.h"
+
+TEST(TablePager, SixtyRowsAPageWithTwelveDotLinesOn783) {
+  TablePager pager(12, 783);
+  EXPECT_EQ(pager.footY(), 771);  // Int32 of 770.5, away from zero
+  std::vector<int> firstPage;
+  for (int row = 1; row <= 60; ++row) {
+    EXPECT_FALSE(pager.next()) << row;
+    firstPage.push_back(pager.y());
+  }
+  EXPECT_EQ(firstPage.front(), 49);
+  EXPECT_EQ(firstPage.back(), 757);
+  EXPECT_TRUE(pager.next());  // row 61 opens page 2
+  EXPECT_EQ(pager.page(), 2);
+  EXPECT_EQ(pager.y(), 49);
+  EXPECT_FALSE(pager.next());
+  EXPECT_EQ(pager.y(), 61);
+}
+
+TEST(TablePager, APageTooSmallForAnyRowPutsOneRowOnEachFurtherPage) {
+  TablePager pager(12, 60);
+  for (int row = 1; row <= 3; ++row) {
+    EXPECT_TRUE(pager.next());
+    EXPECT_EQ(pager.page(), row + 1);
+    EXPECT_EQ(pager.y(), 49);
+  }
+}
+
+#include <QBuffer>
+
+TEST(TableCsv, ARefusedWriteIsReported) {
+  QByteArray bytes;
+  QBuffer readOnly(&bytes);
+  readOnly.open(QIODevice::ReadOnly);
+  EXPECT_FALSE(WriteTableCsv(readOnly, "T", 1, [](int, int) { return QStringLiteral("1"); }));
+  QBuffer fine(&bytes);
+  fine.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(WriteTableCsv(fine, "T", 3, [](int r, int c) { return QString::number(r * 10 + c); }));
+  EXPECT_EQ(bytes, QByteArray("x;T\n0;1\n10;11\n20;21\n"));
+}
+
+#include "document/TablePrint.h"
+
+#include <QPdfWriter>
+
+namespace {
+// Qt writes one page object per page: "/Type /Page" not followed by "s".
+int pdfPages(const QByteArray& pdf) {
+  int n = 0;
+  for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1))
+    if (pdf.mid(at + 11, 1) != "s") ++n;
+  return n;
+}
+}  // namespace
+
+TEST(PrintTable, PagesFollowTheRowsAndEachHasItsFoot) {
+  for (int rows : {1, 200}) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(18, 18, 18, 18), QPageLayout::Point));
+    TablePrintJob job;
+    job.title = "x*x";
+    job.rowCount = rows;
+    job.cell = [](int r, int c) { return QString::number(c == 0 ? r : r * r); };
+    job.printableHeight = 806;
+    const int pages = PrintTable(writer, job);
+    buffer.close();
+    if (rows == 1) EXPECT_EQ(pages, 1);
+    else EXPECT_GT(pages, 1);
+    EXPECT_EQ(pdfPages(pdf), pages) << rows;
+  }
+}
