@@ -1,0 +1,257 @@
+#include "AppFixture.h"
+
+#include "app/MainMenuBar.h"
+#include "calc/MW.h"
+#include "graph/WGraph.h"
+
+namespace {
+
+class Preferences : public AppFixture {
+protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    // What the start-up does before the file is read.
+    QDir().mkpath(velmarin());
+    app->PrefsFolder = velmarin();
+    app->PreferencesFileName = QStringLiteral("MacPrefsOrdinata.txt");
+    app->PrefFile = prefsPath();
+    app->PrefVersion = 5;
+    setDefaults();
+    RovezBasic::SetLangage();
+    OpenRecentModule_200::InitRecents();
+  }
+  void setDefaults() {
+    app->Longueur = 135.0;
+    app->Unit = 0;
+    app->Orientation = 1;
+    RovezBasic::Langage = 0;
+    AutoLangModule::Automatic = true;
+    SparkleModule::CheckAtStart = false;
+    app->AxisColor = 0xFF0000;
+    app->BgkColor = 0xFFF3CB;
+    app->StrokeColor = 0x000000;
+    app->AxisThickness = 1;
+    app->StrokeThickness = 2;
+    app->MantissaSize = 5;
+  }
+  // A version-5 file with n recent paths and the given values.
+  static QStringList file(const QString& version, const QStringList& recents,
+                          const QString& follows = "0", const QString& langage = "1") {
+    QStringList l = {"PrefsVersion", version, "Ref Length", "12.50000", "Units", "3",
+                     "Langage", langage, "Orientation", "2", "Old MW position", "7", "9",
+                     "NbrRecents", QString::number(recents.size())};
+    l += recents;
+    l += {"4", "CheckAtStart", "true", follows, "WGraph properties", "1", "2", "3", "4", "5",
+          "6", "7", "8", "9", "3", "4", "MantissaSize", "8"};
+    return l;
+  }
+};
+
+}  // namespace
+
+TEST_F(Preferences, FirstStartWritesTheDefaultsLineByLine) {
+  app->ReadPreferences();
+  const QStringList expected = {
+      "PrefsVersion", "5", "Ref Length", "135.00000", "Units", "0", "Langage", "0",
+      "Orientation", "1", "Old MW position", QString::number(MW().y()),
+      QString::number(MW().x()), "NbrRecents", "0", "-1", "CheckAtStart", "false", "1",
+      "WGraph properties", "255", "0", "0", "255", "243", "203", "0", "0", "0", "1", "2",
+      "MantissaSize", "5"};
+  EXPECT_EQ(readPrefs(), expected);
+  EXPECT_TRUE(fakes.messages->shown.empty());
+}
+
+TEST_F(Preferences, AVersionFiveFileIsReadWhole) {
+  writePrefs(file("5", {"/home/u/a/One.oRd", "/home/u/b/Two.oRd"}));
+  app->ReadPreferences();
+  EXPECT_EQ(app->Longueur, 12.5);
+  EXPECT_EQ(app->Unit, 3);
+  EXPECT_EQ(RovezBasic::Langage, 1);
+  EXPECT_FALSE(AutoLangModule::Automatic);
+  EXPECT_EQ(app->Orientation, 2);
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, 2);
+  EXPECT_EQ(OpenRecentModule_200::FilePathName,
+            (QStringList{"/home/u/a/One.oRd", "/home/u/b/Two.oRd"}));
+  EXPECT_EQ(OpenRecentModule_200::IndexDefaultRecent, 4);
+  EXPECT_FALSE(SubMenu0()->isChecked());
+  EXPECT_TRUE(SparkleModule::CheckAtStart);
+  EXPECT_EQ(app->AxisColor, 0x010203u);
+  EXPECT_EQ(app->BgkColor, 0x040506u);
+  EXPECT_EQ(app->StrokeColor, 0x070809u);
+  EXPECT_EQ(app->AxisThickness, 3);
+  EXPECT_EQ(app->StrokeThickness, 4);
+  EXPECT_EQ(WGraph().BgkColor, 0x040506u);
+  EXPECT_EQ(WGraph().StrokeThickness, 4);
+  EXPECT_EQ(app->MantissaSize, 8);
+  EXPECT_EQ(app->PrefVersion, 5);
+  EXPECT_TRUE(fakes.messages->shown.empty());
+}
+
+TEST_F(Preferences, WritingThenReadingGivesTheSameValues) {
+  app->Longueur = 99.25;
+  app->Unit = 2;
+  app->Orientation = 2;
+  RovezBasic::Langage = 2;
+  AutoLangModule::Automatic = false;
+  SparkleModule::CheckAtStart = true;
+  OpenRecentModule_200::AddRecent(QStringLiteral("/d/x/A.oRd"));
+  OpenRecentModule_200::AddRecent(QStringLiteral("/d/y/B.oRd"));
+  app->AxisColor = 0x123456;
+  app->BgkColor = 0xABCDEF;
+  app->StrokeColor = 0x00FF00;
+  app->AxisThickness = 5;
+  app->StrokeThickness = 6;
+  app->MantissaSize = 9;
+  ASSERT_TRUE(app->WritePreferences());
+  const QStringList written = readPrefs();
+  EXPECT_EQ(written.size(), 35);
+  EXPECT_EQ(written[3], QStringLiteral("99.25000"));
+
+  setDefaults();
+  OpenRecentModule_200::InitRecents();
+  app->ReadPreferences();
+  EXPECT_EQ(app->Longueur, 99.25);
+  EXPECT_EQ(app->Unit, 2);
+  EXPECT_EQ(app->Orientation, 2);
+  EXPECT_EQ(RovezBasic::Langage, 2);
+  EXPECT_FALSE(AutoLangModule::Automatic);
+  EXPECT_TRUE(SparkleModule::CheckAtStart);
+  EXPECT_EQ(OpenRecentModule_200::FilePathName, (QStringList{"/d/x/A.oRd", "/d/y/B.oRd"}));
+  EXPECT_EQ(app->AxisColor, 0x123456u);
+  EXPECT_EQ(app->BgkColor, 0xABCDEFu);
+  EXPECT_EQ(app->StrokeColor, 0x00FF00u);
+  EXPECT_EQ(app->AxisThickness, 5);
+  EXPECT_EQ(app->StrokeThickness, 6);
+  EXPECT_EQ(app->MantissaSize, 9);
+  // Rewriting what was read gives the same file.
+  ASSERT_TRUE(app->WritePreferences());
+  EXPECT_EQ(readPrefs(), written);
+}
+
+TEST_F(Preferences, OlderVersionsReadOnlyTheirLines) {
+  struct Row {
+    const char* version;
+    bool automaticAfter;
+    int langageAfter;
+    Color paperAfter;
+    int mantissaAfter;
+  };
+  // The file says French and "0" on the following line; the system says English ("0").
+  const Row rows[] = {
+      {"2", true, 1, 0xFFF3CB, 5},   // no following line: Automatic stays as it was
+      {"3", false, 1, 0xFFF3CB, 5},  // following line read, style not
+      {"4", false, 1, 0x040506, 5},  // style read, decimals not
+      {"5", false, 1, 0x040506, 8},
+      {"6", false, 1, 0x040506, 8},  // a newer version reads as 5
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.version);
+    setDefaults();
+    writePrefs(file(r.version, {}));
+    app->ReadPreferences();
+    EXPECT_EQ(AutoLangModule::Automatic, r.automaticAfter);
+    EXPECT_EQ(RovezBasic::Langage, r.langageAfter);
+    EXPECT_EQ(app->BgkColor, r.paperAfter);
+    EXPECT_EQ(app->MantissaSize, r.mantissaAfter);
+    EXPECT_TRUE(SparkleModule::CheckAtStart);  // read for every version
+  }
+}
+
+TEST_F(Preferences, TheFollowingLineCountsOnlyAsOne) {
+  struct Row {
+    const char* line;
+    bool automatic;
+    int langage;
+  };
+  fakes.language->value = QStringLiteral("2");  // the system speaks German
+  const Row rows[] = {{"1", true, 2}, {"1.0", true, 2}, {"0", false, 1},
+                      {"true", false, 1}, {"", false, 1}, {"2", false, 1}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    setDefaults();
+    writePrefs(file("5", {}, QString::fromLatin1(r.line)));
+    app->ReadPreferences();
+    EXPECT_EQ(AutoLangModule::Automatic, r.automatic);
+    EXPECT_EQ(RovezBasic::Langage, r.langage);
+  }
+}
+
+TEST_F(Preferences, TwentyRecentPathsKeepTheNewestFifteen) {
+  QStringList paths;
+  for (int i = 0; i < 20; ++i) paths << QStringLiteral("/docs/f%1/Doc%1.oRd").arg(i);
+  writePrefs(file("5", paths));
+  app->ReadPreferences();
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, 15);
+  EXPECT_EQ(OpenRecentModule_200::FilePathName.first(), paths[5]);
+  EXPECT_EQ(OpenRecentModule_200::FilePathName.last(), paths[19]);
+  EXPECT_EQ(app->MantissaSize, 8);  // the lines after the paths are read in their place
+  ASSERT_TRUE(app->WritePreferences());
+  const QStringList lines = readPrefs();
+  EXPECT_EQ(lines[14], QStringLiteral("15"));
+  EXPECT_EQ(lines.size(), 33 + 15);
+}
+
+TEST_F(Preferences, AShortFileKeepsTheDefaultsOfWhatItLacks) {
+  // Cut after the count of recent paths, which promises more than the file holds.
+  writePrefs({"PrefsVersion", "5", "Ref Length", "1.5", "Units", "1", "Langage", "2",
+              "Orientation", "2", "Old MW position", "0", "0", "NbrRecents", "1000000000",
+              "/a/b/Only.oRd"});
+  app->ReadPreferences();
+  EXPECT_EQ(app->Longueur, 1.5);
+  EXPECT_EQ(RovezBasic::Langage, 2);
+  EXPECT_EQ(OpenRecentModule_200::FilePathName, QStringList{"/a/b/Only.oRd"});
+  EXPECT_EQ(OpenRecentModule_200::IndexDefaultRecent, -1);
+  EXPECT_FALSE(SparkleModule::CheckAtStart);
+  EXPECT_EQ(app->BgkColor, 0xFFF3CBu);
+  EXPECT_EQ(app->StrokeThickness, 2);
+  EXPECT_EQ(app->MantissaSize, 5);
+}
+
+TEST_F(Preferences, NumbersAreReadWithValAndComponentsBroughtIntoRange) {
+  QStringList l = file("5", {});
+  l[3] = "135,5";        // a comma reads as the decimal point
+  l[5] = "abc";          // no number: 0
+  l[20] = "300";         // axis red beyond 255
+  l[21] = "-4";          // axis green below 0
+  writePrefs(l);
+  app->ReadPreferences();
+  EXPECT_EQ(app->Longueur, 135.5);
+  EXPECT_EQ(app->Unit, 0);
+  EXPECT_EQ(app->AxisColor, 0xFF0003u);
+}
+
+TEST_F(Preferences, AnUnreadableFileIsReportedAndTheDefaultsStand) {
+  QDir().mkpath(prefsPath());  // a folder in the file's place
+  app->ReadPreferences();
+  ASSERT_EQ(fakes.messages->shown.size(), 1u);
+  EXPECT_EQ(fakes.messages->shown[0].kind, fakes::ShownBox::Caution);
+  EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Warning !"));
+  EXPECT_EQ(app->MantissaSize, 5);
+}
+
+TEST_F(Preferences, AFailedWriteIsReportedLeavesNoFileAndReturnsFalse) {
+  app->PrefFile = QDir(velmarin()).filePath(QStringLiteral("missing/MacPrefsOrdinata.txt"));
+  EXPECT_FALSE(app->WritePreferences());
+  ASSERT_EQ(fakes.messages->shown.size(), 1u);
+  EXPECT_EQ(fakes.messages->shown[0].kind, fakes::ShownBox::Caution);
+  EXPECT_TRUE(fakes.messages->shown[0].text.startsWith(QStringLiteral("MacPrefsOrdinata.txt: ")));
+  EXPECT_FALSE(QFile::exists(app->PrefFile));
+}
+
+TEST_F(Preferences, WithoutAPreferencesFolderNothingIsReadOrWritten) {
+  app->PrefFile.clear();
+  app->ReadPreferences();
+  EXPECT_FALSE(app->WritePreferences());
+  EXPECT_TRUE(fakes.messages->shown.empty());
+  EXPECT_EQ(app->MantissaSize, 5);
+}
+
+TEST_F(Preferences, ColoursTravelAsThreeLines) {
+  QString text;
+  QTextStream out(&text);
+  app->WriteColor(out, 0xFFF3CB);
+  out.flush();
+  EXPECT_EQ(text, QStringLiteral("255\n243\n203\n"));
+  QTextStream in(&text);
+  EXPECT_EQ(app->ReadColor(in), 0xFFF3CBu);
+}
