@@ -108,6 +108,8 @@ void TPrefsDlg::Init() {
 
   CombiFormat->DispoLeg = 1;
   CombiFormat->DispoArrow = 0;
+  // The caption first, so the layout is made for the text it will show.
+  CombiFormat->SetText(Calc::StrMantisseSize);
   CombiFormat->Resize(3, 20);
   CombiFormat->SetText(Calc::StrMantisseSize);
   CombiFormat->SetValue(std::int32_t(MantissaSize - 1));
