@@ -588,7 +588,9 @@ Stmt* Compiler::parseExit() {
     return false;
   };
   auto misplaced = [&]() {
-    error(kw, CompileCode::Misplaced, "Exit " + what.text + " outside a " + what.text);
+    const char* word = what.kind == Tok::KwFor ? "For" : what.kind == Tok::KwDo ? "Do"
+                     : what.kind == Tok::KwWhile ? "While" : what.kind == Tok::KwSub ? "Sub" : "Function";
+    error(kw, CompileCode::Misplaced, std::string("Exit ") + word + " outside a " + word);
   };
   Procedure* p = scope_->proc;
   const bool inMain = scope_ == &mainScope_;
