@@ -71,7 +71,9 @@ void buildMenu(TMainMenuBar& bar, const std::vector<MenuRow>& rows) {
       sub->menuAction()->setObjectName(name);
       continue;
     }
-    auto* action = new QAction(row.caption, parent);
+    // A separator's caption "-" is what makes it a separator; given as text, some styles
+    // would print it as a section title.
+    auto* action = new QAction(row.kind == MenuKind::Separator ? QString() : row.caption, parent);
     action->setObjectName(name);
     if (row.kind == MenuKind::Separator) {
       action->setSeparator(true);

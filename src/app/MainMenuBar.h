@@ -18,7 +18,8 @@ class QMenu;
 //               the checkable items)
 //   tag         action->setData(QVariant) / data()         (the recent slots carry an int)
 //   shortcut    action->shortcut()                          (never changed after building)
-// The item's name is the action's objectName().
+// The item's name is the action's objectName(). A separator (caption "-") is an action with
+// isSeparator() set and no text.
 //
 // Ownership: on Linux a QMenuBar belongs to one window. The main window installs the bar
 // with   setMenuBar(&MainMenuBar());   QMainWindow then owns it. If that window is deleted

@@ -22,7 +22,9 @@ TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
   STSplash = new QLabel(this);
   STSplash->setObjectName(QStringLiteral("STSplash"));
   STSplash->setGeometry(160, 14, 320, 126);
-  QFont big(QStringLiteral("Arial"), 24);
+  // The design's text sizes are pixels.
+  QFont big(QStringLiteral("Arial"));
+  big.setPixelSize(24);
   big.setBold(true);
   big.setItalic(true);
   STSplash->setFont(big);

@@ -33,7 +33,8 @@ QString kindOf(QAction* a) {
 void walk(const QString& parent, const QList<QAction*>& actions, std::vector<Expected>& out) {
   int order = 1;
   for (QAction* a : actions) {
-    out.push_back({parent, order++, a->objectName(), kindOf(a), a->text(),
+    out.push_back({parent, order++, a->objectName(), kindOf(a),
+                   a->isSeparator() ? QStringLiteral("-") : a->text(),
                    a->shortcut().toString(QKeySequence::PortableText)});
     if (a->menu()) walk(a->objectName(), a->menu()->actions(), out);
   }

@@ -14,7 +14,8 @@ protected:
     std::map<QString, std::pair<QString, QString>> out;
     for (QAction* a : MainMenuBar().findChildren<QAction*>()) {
       if (a->objectName().isEmpty()) continue;
-      out[a->objectName()] = {a->text(), a->shortcut().toString(QKeySequence::PortableText)};
+      const QString caption = a->isSeparator() ? QStringLiteral("-") : a->text();
+      out[a->objectName()] = {caption, a->shortcut().toString(QKeySequence::PortableText)};
     }
     return out;
   }
@@ -48,8 +49,10 @@ TEST_F(MenuLanguages, ShortcutsAndTheQuitCaptionNeverChange) {
       EXPECT_EQ(now.at(name).second, value.second) << name.toStdString();
     EXPECT_EQ(now.at(QStringLiteral("FileQuit")).first, QStringLiteral("Quitter"));
     for (const char* separator : {"UntitledSeparator", "UntitledSeparator1", "UntitledMenu1",
-                                  "UntitledMenu0", "UntitledSeparator0"})
-      EXPECT_EQ(now.at(QString::fromLatin1(separator)).first, QStringLiteral("-"));
+                                  "UntitledMenu0", "UntitledSeparator0"}) {
+      EXPECT_TRUE(MenuItemNamed(QString::fromLatin1(separator))->isSeparator()) << separator;
+      EXPECT_TRUE(MenuItemNamed(QString::fromLatin1(separator))->text().isEmpty()) << separator;
+    }
     // The languages do set captions.
     EXPECT_NE(now.at(QStringLiteral("FichierMenu")).first, QString());
   }
