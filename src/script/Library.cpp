@@ -29,9 +29,9 @@ void want(Arena& ar, Args& a, std::initializer_list<Type> types, int line) {
   }
 }
 
-void appendChecked(Ctx& c, std::string& out, std::string_view piece) {
-  c.checkLength(out.size() + piece.size());
-  out += piece;
+void appendChecked(Ctx& c, std::string& out, std::string_view more) {
+  c.checkLength(out.size() + more.size());
+  out += more;
 }
 
 // --- maths ---------------------------------------------------------------------------------
