@@ -12,7 +12,11 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Velmarin"));
   QApplication::setApplicationVersion(QStringLiteral(ORDINATA_VERSION));
 
-  _Startup();
+  // Without its application object, menu bar and main window the program cannot run: say
+  // why and stop rather than wait invisibly.
+  bool started = false;
+  platform::guard("start-up", [&started] { started = _Startup() == 0; });
+  if (!started) return 1;
   RunOpenNotification();
 
   // Files named on the command line (what a desktop launcher passes) arrive as documents
