@@ -30,9 +30,10 @@ double msSince(Clock::time_point start) {
 }
 
 double defaultFunction(double x) { return std::sin(x) + 0.2 * std::cos(4 * x) + 0.1 * std::sin(7 * x + 1); }
+double noisyFunction(double x) { return std::sin(x) + 0.5 * std::sin(997.0 * x); }
 
-// Fills the computed points as a plot of the default function on -5..5 with n intervals leaves them.
-void computePoints(long n) {
+// Fills the computed points as a plot of f on -5..5 with n intervals leaves them.
+void computePoints(long n, double (*f)(double) = defaultFunction) {
   Calc::Absc.clear();
   Calc::Ord.clear();
   Calc::Absc.reserve(n + 1);
@@ -40,7 +41,7 @@ void computePoints(long n) {
   const double dx = 10.0 / static_cast<double>(n);
   for (long i = 0; i <= n; ++i) {
     const double x = -5.0 + static_cast<double>(i) * dx;
-    const double y = defaultFunction(x);
+    const double y = f(x);
     Calc::Absc.push_back(x);
     Calc::Ord.push_back(y);
   }
@@ -99,6 +100,26 @@ int main(int argc, char** argv) {
     }
     std::printf("%12ld %14.2f %14.2f\n", n, best, bestPainted);
   }
+
+  // A curve that fills each column from top to bottom, in both modes and with a wide pen.
+  for (const bool inverse : {false, true}) {
+    for (const int pen : {2, 20}) {
+      computePoints(1000000 - 1, noisyFunction);
+      MW().FonctionInverse = inverse;
+      app.StrokeThickness = pen;
+      w.DrawCurve();
+      double best = 1e300;
+      for (int r = 0; r < 5; ++r) {
+        const auto t0 = Clock::now();
+        w.DrawCurve();
+        best = std::min(best, msSince(t0));
+      }
+      std::printf("noisy curve, 1000000 points, %s mode, pen %d: render %.2f ms\n",
+                  inverse ? "inverse" : "normal", pen, best);
+    }
+  }
+  MW().FonctionInverse = false;
+  app.StrokeThickness = 2;
 
   computePoints(1000000 - 1);
   w.DrawCurve();

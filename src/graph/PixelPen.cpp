@@ -79,8 +79,8 @@ void PixelPen::line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int3
   const std::uint32_t argb = opaque(colour);
   const std::int64_t dx = bx - ax, dy = by - ay;
   const std::int64_t adx = std::llabs(dx), ady = std::llabs(dy);
-  if (adx == 0 && ady == 0) {
-    fillRect(ax, ay, pen, pen, colour);
+  if (adx == 0 || ady == 0) {  // straight across or down: one rectangle
+    fillRect(xlo, ylo, xhi - xlo + pen, yhi - ylo + pen, colour);
     return;
   }
   if (adx >= ady) {

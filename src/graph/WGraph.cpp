@@ -236,7 +236,7 @@ void TWGraph::DoResize() {
 void TWGraph::DoMouseMove(std::int32_t x, std::int32_t y) {
   // The read-out reads the graph on display; when what it was drawn from has changed since,
   // it is drawn again first. Otherwise the curve is not redrawn: the cross-hair goes over it.
-  if (!rendered_ || currentKey() != renderedKey_) render();
+  if (!rendered_ || Cnvs->Backdrop.isNull() || currentKey() != renderedKey_) render();
   const graph::ReadOut r = graph::ComputeReadOut(basis_, x, y, height());
   if (r.inRange) {
     TGraphCanvas::CrossHair cross;
