@@ -235,3 +235,62 @@ TEST_F(Documents, WithoutPrinterTheStartUpKeepsThePageUsedWithoutOne) {
   app.DoPrintTable();
   EXPECT_TRUE(fake.messages->shown.empty());
 }
+
+TEST_F(Documents, CancelledDialogsAndUnresolvablePathsDoNothing) {
+  app.SaveAsBin();  // the fake dialog answers Cancel
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+  EXPECT_TRUE(fake.messages->shown.empty());
+
+  Calc::CurrentFileAbsolutePath = dir.filePath("vanished-folder/x.oRd");
+  app.DoSave();
+  EXPECT_TRUE(fake.messages->shown.empty());
+  EXPECT_TRUE(fake.fileDialogs->requests.size() == 1u);  // only the Save As above
+  EXPECT_FALSE(QFile::exists(dir.filePath("vanished-folder/x.oRd")));
+}
+
+TEST_F(Documents, OpenAsksFirstAndReadsTheChosenFile) {
+  const QString path = dir.filePath("open-me.oRd");
+  MW().EFFonction->setPlainText(QStringLiteral("x*3"));
+  app.SaveBin(path);
+  MW().EFFonction->setPlainText(QStringLiteral("x*4"));
+  app.SomeThingHasChanged = true;
+  fake.messages->shown.clear();
+
+  fake.messages->saveAnswers = {SaveAnswer::Cancel};
+  fake.fileDialogs->answers = {path};
+  app.OpenBin();
+  EXPECT_EQ(MW().EFFonction->toPlainText(), QStringLiteral("x*4"));
+  EXPECT_TRUE(fake.fileDialogs->requests.empty());  // Cancel stops before the dialog
+
+  fake.messages->saveAnswers = {SaveAnswer::DontSave};
+  app.OpenBin();
+  EXPECT_EQ(MW().EFFonction->toPlainText(), QStringLiteral("x*3"));
+  EXPECT_FALSE(app.SomeThingHasChanged);
+  const fakes::DialogRequest& open = fake.fileDialogs->requests.back();
+  EXPECT_FALSE(open.save);
+  EXPECT_EQ(open.extension, QStringLiteral(".oRd"));
+}
+
+TEST_F(Documents, ThePictureExportWritesAJpeg) {
+  const QString path = dir.filePath("Graph.jpg");
+  app.SomeThingHasChanged = true;
+  app.SavePicture(path);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fake.messages->texts().join("|").toStdString();
+  EXPECT_TRUE(f.read(2) == QByteArray("\xFF\xD8"));
+  EXPECT_TRUE(app.SomeThingHasChanged);
+
+  app.SavePicture(dir.filePath("no-folder/Graph.jpg"));
+  EXPECT_EQ(shownTexts().last(), QStringLiteral("Write error.(Graph.jpg)"));
+}
+
+TEST_F(Documents, ExportDialogsSuggestNamesFromTheDocument) {
+  Calc::CurrentFileName = QStringLiteral("Sine.oRd");
+  app.SaveAsCSV();
+  app.SaveAsPicture();
+  ASSERT_EQ(fake.fileDialogs->requests.size(), 2u);
+  EXPECT_EQ(fake.fileDialogs->requests[0].suggestedName, QStringLiteral("Sine.csv"));
+  EXPECT_EQ(fake.fileDialogs->requests[0].extension, QStringLiteral(".csv"));
+  EXPECT_EQ(fake.fileDialogs->requests[1].suggestedName, QStringLiteral("Sine.jpg"));
+  EXPECT_EQ(fake.fileDialogs->requests[1].extension, QStringLiteral(".jpg"));
+}

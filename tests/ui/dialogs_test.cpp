@@ -178,3 +178,16 @@ TEST_F(Dialogs, ImageWellsAndPaletteButtonsShowTheirPictures) {
   EXPECT_FALSE(Tools().BBQuit->icon().isNull());
   EXPECT_TRUE(Tools().BB2->icon().isNull());
 }
+
+TEST_F(Dialogs, AClosedAboutBoxIsMadeAnewFromItsDesign) {
+  TAboutDlg* first = &AboutDlg();
+  first->show();
+  first->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  TAboutDlg* second = &AboutDlg();
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(second->isVisible());
+  EXPECT_EQ(second->STemailTo->text(),
+            QStringLiteral("Anregungen und Anmerkungen schreiben Sie bitte an:"));
+  EXPECT_EQ(second->STmailName->text(), QStringLiteral("Velmarin"));
+}
