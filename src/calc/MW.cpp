@@ -123,8 +123,8 @@ void TMW::CreateControls() {
   PBGo->setGeometry(77, 346, 144, 20);
   PBGo->setDefault(true);
   connect(PBGo, &QPushButton::clicked, this, guarded("PBGo_Action", [this](bool) { PBGo_Action(); }));
-  // The Return key in either interval field presses the plot button (the editor keeps Return).
-  for (CEditNum* field : {CEditNumXmin, CEditNumXmax}) {
+  // Return in a numeric field presses the plot button (the function editor keeps Return).
+  for (CEditNum* field : {CEditNumXmin, CEditNumXmax, CombiEditNumStd1->EditNumC()}) {
     connect(field->EF(), &QLineEdit::returnPressed, PBGo, &QPushButton::click);
   }
 
