@@ -76,6 +76,7 @@ void TMW::CreateControls() {
   LB->horizontalHeader()->setSectionsClickable(false);
   LB->horizontalHeader()->setSectionsMovable(false);
   LB->horizontalHeader()->setHighlightSections(false);
+  LB->horizontalHeader()->setTextElideMode(Qt::ElideRight);  // a long title is cut at its end
 
   EFSource1 = QString::fromUtf8(calc::ScriptTemplate.data(), qsizetype(calc::ScriptTemplate.size()));
 

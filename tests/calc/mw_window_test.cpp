@@ -73,6 +73,14 @@ TEST_F(WindowTest, EveryLayoutPutsTheIntervalAndPointsBackWithoutMarkingChanged)
   EXPECT_EQ(mw->LB->height(), mw->contentHeight() - 34);
 }
 
+TEST_F(WindowTest, RestoringAMinimisedWindowLaysItOutAgain) {
+  mw->CEditNumXmin->SetValue(2.0);
+  mw->setWindowState(Qt::WindowMinimized);
+  EXPECT_EQ(mw->CEditNumXmin->GetValue(), 2.0);
+  mw->setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(mw->CEditNumXmin->GetValue(), -5.0);
+}
+
 TEST_F(WindowTest, EnlargedEditorFollowsTheWindowAndNeverGrowsIt) {
   const int before = mw->height();
   mw->BBDown->click();
