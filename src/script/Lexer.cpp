@@ -60,6 +60,7 @@ std::vector<Token> tokenize(std::string_view src) {
   int line = 0;
   std::size_t i = 0;
   const std::size_t n = src.size();
+  if (src.substr(0, 3) == "\xEF\xBB\xBF") i = 3;   // a UTF-8 byte-order mark written by some editors
   auto push = [&](Tok kind, std::size_t from, std::size_t to) {
     Token t;
     t.kind = kind;

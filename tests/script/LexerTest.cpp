@@ -72,6 +72,12 @@ TEST(Lexer, CommentsAndStrings) {
   EXPECT_EQ(toks[5].text, "Remark");
 }
 
+TEST(Lexer, AByteOrderMarkAtTheStartIsSkipped) {
+  const auto toks = script::tokenize("\xEF\xBB\xBFPrint 1");
+  ASSERT_EQ(toks.size(), 3u);
+  EXPECT_EQ(toks[0].kind, Tok::KwPrint);
+}
+
 TEST(Lexer, BadInputIsACompileErrorAtItsLine) {
   for (const char* src : {"\n\"open", "\n@", "\n1x", "\n\xC3\xA9"}) {
     try {
