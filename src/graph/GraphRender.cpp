@@ -25,6 +25,7 @@ QColor qcolor(Color c) { return QColor::fromRgb(0xFF000000u | (c & 0xFFFFFFu)); 
 void penLine(QPainter& g, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
              std::int32_t pen, const QColor& colour) {
   if (pen < 1) return;
+  pen = std::min(pen, kFarOff);  // wider than any canvas already; keeps the rectangle in range
   g.fillRect(QRect(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0) + pen,
                    std::abs(y1 - y0) + pen),
              colour);

@@ -217,6 +217,21 @@ TEST(RenderGraph, NoMappingOrNoAreaEndsWithoutHarm) {
   EXPECT_TRUE(graph::NewGraphImage(0, 10).isNull());
 }
 
+TEST(RenderGraph, AbsurdPenWidthsEndWithoutHarm) {
+  const samples::Curve c = samples::DefaultFunction();
+  graph::Scene scene = samples::AutoScene(c, kW, kH);
+  scene.style.AxisThickness = 2147483647;
+  scene.style.StrokeThickness = 2147483647;
+  scene.style.StrokeColor = 0x00FF00;
+  QImage img = render(scene);
+  EXPECT_EQ(at(img, kW - 1, kH - 1), 0x00FF00u);  // the curve's pen covers everything
+  scene.style.AxisThickness = 0;
+  scene.style.StrokeThickness = -3;
+  img = render(scene);
+  EXPECT_EQ(at(img, 0, 0), 0xFFF3CBu);  // no pen: no frame, no axes, no curve
+  EXPECT_EQ(countColour(img, 0x00FF00), 0);
+}
+
 TEST(PixelPen, LineCoversThePenSquareAtEveryStep) {
   QImage img(40, 40, QImage::Format_RGB32);
   img.fill(Qt::white);
