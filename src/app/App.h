@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -118,6 +119,7 @@ public:
   Color StrokeColor = 0;
   Color AxisColor = 0;
   Color BgkColor = 0;
+  QByteArray AbinaryStream;  // scratch buffer of the document's string reading and writing
   QString AppFullName;
   std::int32_t MantissaSize = 0;
   std::int32_t WindowBarHeight = 0;
