@@ -431,7 +431,12 @@ Stmt* Compiler::parseFor() {
   if (accept(Tok::KwAs)) {
     const Type t = parseType();
     if (!isNumeric(t)) error(name, CompileCode::TypeMismatch, "Type mismatch");
-    sym = &declare(name, Symbol::Kind::Var, t);
+    // Sibling loops may each declare the same counter: they share one variable.
+    auto it = scope_->names.find(foldName(name.text));
+    if (it != scope_->names.end() && it->second.kind == Symbol::Kind::Var && it->second.type == t)
+      sym = &it->second;
+    else
+      sym = &declare(name, Symbol::Kind::Var, t);
   } else {
     sym = lookup(foldName(name.text));
     if (!sym) error(name, CompileCode::UndefinedIdentifier, "Undefined identifier: " + name.text);

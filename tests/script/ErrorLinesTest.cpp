@@ -27,6 +27,7 @@ const CompileCase kCompileCases[] = {
     {"Dim b As Boolean\nb = 1 < \"2\"", 1, CompileCode::TypeMismatch, "Type mismatch"},
     {"While 1\nWend", 0, CompileCode::TypeMismatch, "Type mismatch"},
     {"Dim x As Double\nDim X As Integer", 1, CompileCode::Duplicate, "Duplicate declaration: X"},
+    {"Dim i As Double\nFor i As Integer = 1 To 2\nNext", 1, CompileCode::Duplicate, "Duplicate declaration: i"},
     {"Function F() As Double\nReturn 1\nEnd Function\nFunction f() As Double\nReturn 2\nEnd Function", 3,
      CompileCode::Duplicate, "Duplicate declaration: f"},
     {"Const K = 1\nK = 2", 1, CompileCode::NotAssignable, "Cannot assign to a constant: K"},

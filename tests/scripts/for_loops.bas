@@ -36,6 +36,13 @@ For i = 2147483640 To 2147483647 Step 4
 Next
 Print t
 
+For n As Integer = 1 To 2
+  t = t + 10
+Next
+For n As Integer = 1 To 2
+  t = t + 100
+Next
+Print t
 ' Expected:
 '> 123
 '> 10 7 4 1 
@@ -44,3 +51,4 @@ Print t
 '> 8
 '> 33
 '> 2
+'> 222
