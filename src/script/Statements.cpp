@@ -75,30 +75,35 @@ Flow IfStmt::exec(Ctx& c) {
 
 namespace {
 
+template <class T>
+T& counter(Ctx& c, int slot) {
+  if constexpr (std::is_same_v<T, double>) return c.n[slot].d;
+  else return c.n[slot].i;
+}
+
+// Start, end and step are evaluated once; the body may change the counter.
 template <class T, class Get>
 Flow runFor(Ctx& c, const ForStmt& f, Get get) {
   const T start = get(f.from);
   const T end = get(f.to);
   const T step = f.step ? get(f.step) : T{1};
-  T* var;
-  if constexpr (std::is_same_v<T, double>) c.n[f.slot].d = start; else c.n[f.slot].i = start;
+  counter<T>(c, f.slot) = start;
   for (;;) {
-    if constexpr (std::is_same_v<T, double>) var = &c.n[f.slot].d; else var = &c.n[f.slot].i;
-    const T v = *var;
-    if (step >= 0 ? !(v <= end) : !(v >= end)) break;
+    const T v = counter<T>(c, f.slot);
+    if (step >= 0 ? !(v <= end) : !(v >= end)) break;   // a NaN ends the loop
     const Flow fl = f.body->exec(c);
     if (fl == Flow::ExitFor) break;
     if (fl != Flow::Normal) return fl;
     c.tick();
     if constexpr (std::is_same_v<T, double>) {
-      c.n[f.slot].d += step;
+      if (step != step) break;
+      counter<T>(c, f.slot) += step;
     } else {
       // The counter stops rather than wraps at the end of the Integer range.
-      const std::int64_t next = static_cast<std::int64_t>(c.n[f.slot].i) + step;
+      const std::int64_t next = static_cast<std::int64_t>(counter<T>(c, f.slot)) + step;
       if (next > std::numeric_limits<std::int32_t>::max() || next < std::numeric_limits<std::int32_t>::min()) break;
-      c.n[f.slot].i = static_cast<std::int32_t>(next);
+      counter<T>(c, f.slot) = static_cast<std::int32_t>(next);
     }
-    if (step != step) break;  // NaN step
   }
   return Flow::Normal;
 }
