@@ -164,35 +164,34 @@ void TWGraph::DrawAxis(QImage& g) {
 }
 
 TWGraph::SceneKey TWGraph::currentKey() const {
-  SceneKey k{};
+  SceneKey k;
   const auto& absc = Calc::Absc;
   const auto& ord = Calc::Ord;
-  std::size_t n = 0;
-  k[n++] = absc.size();
-  k[n++] = ord.size();
-  k[n++] = reinterpret_cast<std::uintptr_t>(absc.data());
-  k[n++] = reinterpret_cast<std::uintptr_t>(ord.data());
-  k[n++] = absc.empty() ? 0 : bitsOf(absc.front());
-  k[n++] = absc.empty() ? 0 : bitsOf(absc.back());
-  k[n++] = bitsOf(Calc::AbsMin);
-  k[n++] = bitsOf(Calc::AbsMax);
-  k[n++] = bitsOf(Calc::OrdMin);
-  k[n++] = bitsOf(Calc::OrdMax);
-  k[n++] = Calc::AutoMargin ? 1 : 0;
-  k[n++] = static_cast<std::uint32_t>(Calc::AutoMarginValue);
-  k[n++] = bitsOf(Calc::Xmin);
-  k[n++] = bitsOf(Calc::Xmax);
-  k[n++] = bitsOf(Calc::Ymin);
-  k[n++] = bitsOf(Calc::Ymax);
-  k[n++] = MW().FonctionInverse ? 1 : 0;
-  k[n++] = static_cast<std::uint32_t>(Cnvs->width());
-  k[n++] = static_cast<std::uint32_t>(Cnvs->height());
+  k.points = {absc.size(),
+              ord.size(),
+              reinterpret_cast<std::uintptr_t>(absc.data()),
+              reinterpret_cast<std::uintptr_t>(ord.data()),
+              absc.empty() ? 0 : bitsOf(absc.front()),
+              absc.empty() ? 0 : bitsOf(absc.back()),
+              bitsOf(Calc::AbsMin),
+              bitsOf(Calc::AbsMax),
+              bitsOf(Calc::OrdMin),
+              bitsOf(Calc::OrdMax)};
   const bool app = AppExists();
-  k[n++] = app ? App().AxisColor : AxisColor;
-  k[n++] = app ? App().BgkColor : BgkColor;
-  k[n++] = app ? App().StrokeColor : StrokeColor;
-  k[n++] = static_cast<std::uint32_t>(app ? App().AxisThickness : AxisThickness);
-  k[n++] = static_cast<std::uint32_t>(app ? App().StrokeThickness : StrokeThickness);
+  k.view = {Calc::AutoMargin ? 1u : 0u,
+            static_cast<std::uint32_t>(Calc::AutoMarginValue),
+            bitsOf(Calc::Xmin),
+            bitsOf(Calc::Xmax),
+            bitsOf(Calc::Ymin),
+            bitsOf(Calc::Ymax),
+            MW().FonctionInverse ? 1u : 0u,
+            static_cast<std::uint32_t>(Cnvs->width()),
+            static_cast<std::uint32_t>(Cnvs->height()),
+            app ? App().AxisColor : AxisColor,
+            app ? App().BgkColor : BgkColor,
+            app ? App().StrokeColor : StrokeColor,
+            static_cast<std::uint32_t>(app ? App().AxisThickness : AxisThickness),
+            static_cast<std::uint32_t>(app ? App().StrokeThickness : StrokeThickness)};
   return k;
 }
 
@@ -234,10 +233,18 @@ void TWGraph::DoResize() {
 }
 
 void TWGraph::DoMouseMove(std::int32_t x, std::int32_t y) {
-  // The read-out reads the graph on display; when what it was drawn from has changed since,
-  // it is drawn again first. Otherwise the curve is not redrawn: the cross-hair goes over it.
-  if (!rendered_ || Cnvs->Backdrop.isNull() || currentKey() != renderedKey_) render();
-  const graph::ReadOut r = graph::ComputeReadOut(basis_, x, y, height());
+  // The read-out reads the graph on display; the curve is not drawn again, the cross-hair goes
+  // over it. When only the view changed since (mode, framing, style, size), the graph is drawn
+  // anew first. When the points changed (a run going on, or one that failed on its way) they
+  // are not the ones shown: no value is read until the next drawing.
+  const SceneKey now = currentKey();
+  if (!rendered_ || Cnvs->Backdrop.isNull() ||
+      (now.points == renderedKey_.points && now.view != renderedKey_.view)) {
+    render();
+  }
+  graph::ReadOutBasis basis = basis_;
+  if (now.points != renderedKey_.points) basis.count = 0;  // drawing leaves the points alone
+  const graph::ReadOut r = graph::ComputeReadOut(basis, x, y, height());
   if (r.inRange) {
     TGraphCanvas::CrossHair cross;
     cross.on = true;

@@ -91,8 +91,12 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  // What the graph on display was drawn from; a change means it must be drawn again.
-  using SceneKey = std::array<std::uint64_t, 24>;
+  // What the graph on display was drawn from: the computed points, and how they are viewed
+  // (mode, framing, style, canvas size).
+  struct SceneKey {
+    std::array<std::uint64_t, 10> points{};
+    std::array<std::uint64_t, 14> view{};
+  };
   SceneKey currentKey() const;
   graph::Scene currentScene() const;
   void copyStyleFromApp();

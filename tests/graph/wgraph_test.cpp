@@ -233,14 +233,35 @@ TEST_F(WGraphTest, ARefusedRequestLeavesTheReadOutOnThePointsShown) {
   }
 }
 
-TEST_F(WGraphTest, PointsEmptiedByAFailedRunGiveNoValueAndTheGraphFollows) {
+TEST_F(WGraphTest, PointsThatChangedSinceTheDrawingAreNotRead) {
   TWGraph& w = laidOutWithKnownMapping();
   const qint64 before = w.Cnvs->Backdrop.cacheKey();
   Calc::Absc.clear();  // a run that stopped before its first point; the extrema stay
   Calc::Ord.clear();
   w.DoMouseMove(421, 200);
   EXPECT_EQ(w.STPenPosU->text(), "");
-  EXPECT_NE(w.Cnvs->Backdrop.cacheKey(), before);  // drawn again, now without a curve
+  EXPECT_EQ(w.STPenPosI->text(), "X = 421 (pixels), Y = 400 (pixels)");
+  // A run under way: a few points so far. Mouse moves neither read them nor redraw.
+  Calc::Absc = {-5, -4.9, -4.8};
+  Calc::Ord = {25, 24.01, 23.04};
+  w.DoMouseMove(10, 200);
+  EXPECT_EQ(w.STPenPosU->text(), "");
+  EXPECT_EQ(w.Cnvs->Backdrop.cacheKey(), before);
+  // The end of the run draws the graph; the read-out follows it.
+  setSquares();
+  w.DrawCurve();
+  w.DoMouseMove(421, 200);
+  EXPECT_EQ(w.STPenPosU->text(), "x = +5.250000e-1, f(x) = y = +2.775000e-1");
+}
+
+TEST_F(WGraphTest, ViewChangedWithoutRedrawIsDrawnAnewBeforeTheReadOut) {
+  TWGraph& w = laidOutWithKnownMapping();
+  const qint64 before = w.Cnvs->Backdrop.cacheKey();
+  MW().FonctionInverse = true;  // toggled on a window whose size did not change
+  w.DoMouseMove(421, 300);  // row 300 is x = 0 in inverse mode on this window
+  EXPECT_NE(w.Cnvs->Backdrop.cacheKey(), before);
+  EXPECT_EQ(w.STPenPosU->text(), "x = +0.000000e+0, f(x) = y = +0.000000e+0");
+  EXPECT_EQ(w.Cnvs->crossHair().row, 300);
 }
 
 TEST_F(WGraphTest, CanvasEventsReachTheHandlers) {
