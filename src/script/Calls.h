@@ -15,7 +15,7 @@ struct Call : Expr {
         static_cast<const char*>(__builtin_frame_address(0)) < c.stackLimit)
       c.fail("Stack overflow");
     c.tick();
-    FrameStore& f = proc->enter();
+    FrameStore& f = proc->enter(c);
     for (std::size_t k = 0; k < args.size(); ++k) {
       const Param& p = proc->params[k];
       switch (p.type) {

@@ -32,12 +32,16 @@ std::unique_ptr<Program> compile(std::string_view source, Host& host) {
 
 Outcome execute(Program& program, Host& host) {
   Program::Impl& p = program.impl();
-  for (auto& proc : p.procedures) proc->active = 0;
+  // Lists left by an earlier run are dropped so that this run's count of list memory starts at 0.
+  for (auto& proc : p.procedures) {
+    proc->active = 0;
+    for (auto& f : proc->frames) f->reset();
+  }
   Ctx c;
   c.host = &host;
   c.stackLimit = stackLimitForThisThread();
   Procedure& main = *p.procedures.front();
-  c.bind(main.enter());
+  c.bind(main.enter(c));
   std::string message;
   try {
     main.body->exec(c);

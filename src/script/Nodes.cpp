@@ -10,7 +10,7 @@ std::int32_t Expr::i(Ctx& c) { c.fail("Internal error: not an Integer"); }
 bool Expr::b(Ctx& c) { c.fail("Internal error: not a Boolean"); }
 void Expr::s(Ctx& c, std::string&) { c.fail("Internal error: not a String"); }
 
-FrameStore& Procedure::enter() {
+FrameStore& Procedure::enter(Ctx& c) {
   if (active == static_cast<int>(frames.size())) {
     auto f = std::make_unique<FrameStore>();
     f->nums.resize(static_cast<std::size_t>(nums));
@@ -19,7 +19,7 @@ FrameStore& Procedure::enter() {
     frames.push_back(std::move(f));
   }
   FrameStore& f = *frames[static_cast<std::size_t>(active++)];
-  f.reset();
+  c.listBytes -= f.reset();
   return f;
 }
 

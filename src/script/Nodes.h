@@ -76,7 +76,7 @@ struct Procedure {
   // Run-time: one reusable frame per level of recursion reached so far.
   std::vector<std::unique_ptr<FrameStore>> frames;
   int active = 0;
-  FrameStore& enter();
+  FrameStore& enter(Ctx& c);
 };
 
 // Owns every node of a compiled program.

@@ -6,13 +6,16 @@
 
 namespace script {
 
-void FrameStore::reset() {
+std::int64_t FrameStore::reset() {
   std::fill(nums.begin(), nums.end(), Num{});
   for (auto& s : strs) s.clear();
+  std::int64_t dropped = 0;
   for (auto& a : arrays) {
+    dropped += listBytes(a);
     a.nums.clear();
     a.strs.clear();
   }
+  return dropped;
 }
 
 void Ctx::pollHost() {

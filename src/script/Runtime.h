@@ -16,13 +16,19 @@ struct Array {
   std::vector<std::string> strs;    // String elements
 };
 
+inline std::int64_t listBytes(const Array& a) {
+  return static_cast<std::int64_t>(a.nums.size()) * 8 + static_cast<std::int64_t>(a.strs.size()) * 32;
+}
+
 // The variables of one procedure activation. Kept and reused between calls, so a call
 // allocates nothing once its frame has been used before.
 struct FrameStore {
   std::vector<Num> nums;
   std::vector<std::string> strs;
   std::vector<Array> arrays;
-  void reset();   // every variable back to 0, "" or an empty list; capacities kept
+  // Every variable back to 0, "" or an empty list, capacities kept; returns the bytes of list
+  // elements dropped (as counted against kMaxListBytes).
+  std::int64_t reset();
 };
 
 struct Ctx {
@@ -34,6 +40,7 @@ struct Ctx {
   int pollCountdown = kPollInterval;
   Host* host = nullptr;
   const char* stackLimit = nullptr;
+  std::int64_t listBytes = 0;  // elements of all lists, counted as kMaxListBytes says
   Num ret{};                 // a function's result on its way back to the caller
   std::string retS;
 

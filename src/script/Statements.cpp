@@ -56,6 +56,10 @@ Flow DimArray::exec(Ctx& c) {
     if (count > kMaxArrayElements) c.fail("List too large");
   }
   Array& a = c.a[slot];
+  const std::int64_t bytes = count * (elem == Type::String ? 32 : 8);
+  const std::int64_t total = c.listBytes - listBytes(a) + bytes;
+  if (total > kMaxListBytes) c.fail("List too large");
+  c.listBytes = total;
   if (elem == Type::String) {
     a.strs.clear();
     a.strs.resize(static_cast<std::size_t>(count));

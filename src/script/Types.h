@@ -21,6 +21,9 @@ union Num {
 constexpr int kMaxCallDepth = 10000;
 constexpr std::size_t kMaxStringBytes = std::size_t{64} << 20;
 constexpr std::int64_t kMaxArrayElements = std::int64_t{1} << 24;
+// All lists of a run together (counting 8 bytes per number and 32 per text element), so that a
+// list in a recursive function cannot exhaust the memory.
+constexpr std::int64_t kMaxListBytes = std::int64_t{256} << 20;
 constexpr int kPollInterval = 1024;     // backward jumps and calls between two looks at the host
 constexpr int kMaxNesting = 200;        // blocks and parentheses, so compiling never overflows the stack
 

@@ -84,3 +84,20 @@ TEST(EngineApi, EmptyAndCommentOnlyProgramsDoNothing) {
     EXPECT_TRUE(host.events.empty());
   }
 }
+
+TEST(EngineApi, ListMemoryIsCountedAfreshAtEveryRun) {
+  // Each run holds 24 lists of 1,000,001 Doubles at most: within the limit every time.
+  RecordingHost host;
+  auto program = script::compile(
+      "Print F(24)\n"
+      "Function F(n As Integer) As Integer\n"
+      "  Dim a(1000000) As Double\n"
+      "  If n = 1 Then Return 1\n"
+      "  Return F(n - 1) + 1\n"
+      "End Function",
+      host);
+  ASSERT_NE(program, nullptr);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(script::execute(*program, host), Outcome::Done);
+  EXPECT_EQ(host.printed, (std::vector<std::string>{"24", "24", "24"}));
+  EXPECT_TRUE(host.runtimeErrors.empty());
+}

@@ -83,6 +83,9 @@ const RuntimeCase kRuntimeCases[] = {
     {"Dim a(3) As String\nDim k As Integer = -1\na(k) = \"x\"", 2, "Index out of range"},
     {"Dim n As Integer = 20000000\nDim a(n) As Double", 1, "List too large"},
     {"Print F(1)\nFunction F(n As Integer) As Integer\nReturn F(n + 1)\nEnd Function", 2, "Stack overflow"},
+    // Lists in a recursive function count together.
+    {"Print F(1)\nFunction F(n As Integer) As Integer\nDim a(1000000) As Double\nReturn F(n + 1)\nEnd Function", 2,
+     "List too large"},
     {"Dim s As String = \"ab\"\nWhile True\n  s = s + s\nWend", 2, "String too long"},
     {"Dim s As String = \"ab\"\nDim k As Integer\nFor k = 1 To 40\n  s = ReplaceAll(s, \"a\", s)\nNext", 3,
      "String too long"},
