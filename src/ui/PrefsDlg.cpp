@@ -69,6 +69,12 @@ TPrefsDlg::TPrefsDlg() {
   CombiFormat->setGeometry(124, 101, 100, 50);
   STFormat = label(this, QRect(20, 163, 277, 20), QStringLiteral("Sans_titre"), "#7F7F7F");
 
+  // Focus order of the design: OK, Cancel, language, update check box, decimals field.
+  setTabOrder(PBOk, PBCancel);
+  setTabOrder(PBCancel, PPLangage);
+  setTabOrder(PPLangage, CBUpdAtStart);
+  setTabOrder(CBUpdAtStart, CombiFormat->EditNumC()->EF());
+
   connect(PBOk, &QPushButton::clicked, this, platform::guarded("PBOk_Action", [this](bool) { PBOk_Action(); }));
   connect(PBCancel, &QPushButton::clicked, this,
           platform::guarded("PBCancel_Action", [this](bool) { PBCancel_Action(); }));
