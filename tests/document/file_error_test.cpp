@@ -75,3 +75,15 @@ TEST(AfficheFileError, ShowsACautionBoxForAnyCodeButZero) {
             QStringLiteral("table.csv: Access denied. Adjust your access right in folder "
                            "/prefs/Velmarin"));
 }
+
+#include "document/FileErrorCode.h"
+
+#include <QTemporaryDir>
+
+TEST(FileCreationErrorCode, NamesWhyAFileCouldNotBeCreated) {
+  QTemporaryDir dir;
+  EXPECT_EQ(FileCreationErrorCode(dir.filePath("missing/table.csv")), 100);
+  EXPECT_EQ(FileCreationErrorCode(dir.path() + QStringLiteral("/")), 105);
+  // A writable folder that still refused the file: the general input/output error.
+  EXPECT_EQ(FileCreationErrorCode(dir.filePath("table.csv")), -36);
+}
