@@ -47,11 +47,10 @@ bool writeAtomically(const QString& path, const QByteArray& bytes) {
   return file.commit();
 }
 
-void makeCurrent(TApp& app, const QString& path) {
+void makeCurrent(const QString& path) {
   const QFileInfo info(path);
   Calc::CurrentFileAbsolutePath = info.absoluteFilePath();
   Calc::CurrentFileName = info.fileName();
-  (void)app;
 }
 
 }  // namespace
@@ -66,7 +65,7 @@ void TApp::SaveBin(const QString& path) {
                                QLatin1Char(')'));
     return;
   }
-  makeCurrent(*this, path);
+  makeCurrent(path);
   OpenRecentModule_200::AddRecent(info.absoluteFilePath());
   WritePreferences();
   SomeThingHasChanged = false;
@@ -100,7 +99,7 @@ void TApp::ReadBin(const QString& path) {
   const QFileInfo info(path);
   OpenRecentModule_200::AddRecent(info.absoluteFilePath());
   WritePreferences();
-  makeCurrent(*this, path);
+  makeCurrent(path);
   SomeThingHasChanged = false;
   UpdateAppMenus();
 }
