@@ -207,3 +207,13 @@ TEST_F(Startup, StartupProperMakesFileTypesAppBindingsAndAHiddenMainWindow) {
   EXPECT_EQ(&App(), &App());
   delete &App();
 }
+
+TEST_F(Startup, EndingTheSplashTwiceChangesNothingFurther) {
+  app->Event_Open();
+  TSplashScreen& splash = SplashScreen();
+  EXPECT_FALSE(splash.Event_MouseDown(3, 4));  // the press is reported as not handled
+  splash.CacheSplashScreen();
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_TRUE(MW().isVisible());
+  EXPECT_FALSE(splash.TimerSplash->isActive());
+}
