@@ -1,6 +1,7 @@
 #include "calc/MWScriptHost.h"
 
 #include "calc/MW.h"
+#include "calc/MWVectorUnit.h"
 #include "calc/PointsTableModel.h"
 #include "ui/RovezBasic.h"
 
@@ -23,6 +24,7 @@ script::Outcome MWScriptHost::runScript(const QString& source, std::size_t expec
   expectedLines_ = expectedLines;
   clock_.start();
   const std::string utf8 = source.toStdString();
+  ClearVectorUpperState();
   const script::Outcome outcome = script::run(utf8, *this);
   window_.points().flush();
   progress_.reset();
@@ -83,6 +85,7 @@ void MWScriptHost::keepAlive() {
     // Before the progress window shows, repaint only: no click may start a second run.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
+  ClearVectorUpperState();
 }
 
 void MWScriptHost::showProgress() {
