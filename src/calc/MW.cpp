@@ -84,9 +84,9 @@ void TMW::CreateControls() {
   STXMax = makeLabel(content, QStringLiteral("Xmax"), Qt::AlignRight, {19, 100, 50, 20});
   for (QLabel* label : {STXMin, STXMax}) {
     label->setContextMenuPolicy(Qt::CustomContextMenu);
+    const char* where = label == STXMin ? "STXMin_ContextualMenu" : "STXMax_ContextualMenu";
     connect(label, &QWidget::customContextMenuRequested, this,
-            guarded("STXMin_ConstructContextualMenu",
-                    [this, label](const QPoint& pos) { showPresetMenu(label, pos); }));
+            guarded(where, [this, label](const QPoint& pos) { showPresetMenu(label, pos); }));
   }
 
   CombiEditNumStd1 = new CombiEditNumStd(content);

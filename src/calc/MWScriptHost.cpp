@@ -21,14 +21,19 @@ script::Outcome MWScriptHost::runScript(const QString& source, std::size_t expec
   pointsPrinted_ = 0;
   printsSinceLook_ = 0;
   lastPumpMs_ = 0;
-  expectedLines_ = expectedLines;
+  expectedLines_ = std::min<std::size_t>(expectedLines, std::numeric_limits<int>::max());
   clock_.start();
+  // However the run ends, the table shows every row printed and the progress window goes.
+  struct EndOfRun {
+    MWScriptHost& host;
+    ~EndOfRun() {
+      host.window_.points().flush();
+      host.progress_.reset();
+    }
+  } endOfRun{*this};
   const std::string utf8 = source.toStdString();
   ClearVectorUpperState();
-  const script::Outcome outcome = script::run(utf8, *this);
-  window_.points().flush();
-  progress_.reset();
-  return outcome;
+  return script::run(utf8, *this);
 }
 
 std::string MWScriptHost::input(std::string_view prompt) {
@@ -89,8 +94,7 @@ void MWScriptHost::keepAlive() {
 }
 
 void MWScriptHost::showProgress() {
-  const int maximum = static_cast<int>(
-      std::min<std::size_t>(expectedLines_, static_cast<std::size_t>(std::numeric_limits<int>::max())));
+  const int maximum = static_cast<int>(expectedLines_);
   progress_ = std::make_unique<QProgressDialog>(QString(), RovezBasic::StrCancel, 0, maximum, &window_);
   progress_->setWindowModality(Qt::WindowModal);
   progress_->setAutoReset(false);

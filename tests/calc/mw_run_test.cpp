@@ -277,6 +277,28 @@ TEST_F(RunTest, RowsReachTheTableDuringALongRun) {
   EXPECT_EQ(mw->tableRowCount(), 200001);
 }
 
+TEST_F(RunTest, NoSecondRunStartsInsideARunningOne) {
+  mw->scriptHost().pumpEveryMs = 0;
+  mw->scriptHost().progressAfterMs = 1000000;
+  mw->CombiEditNumStd1->SetValue(std::int32_t{200000});
+  int attempts = 0;
+  QTimer intruder;
+  QObject::connect(&intruder, &QTimer::timeout, [&] {
+    if (!mw->isRunning() || attempts > 0) return;
+    ++attempts;
+    mw->CombiEditNumStd1->SetValue(std::int32_t{10});
+    mw->DoComputeGraph();  // as a document command reached from a nested event loop would
+  });
+  intruder.start(0);
+  const int beeps = fake.sound->beeps;
+  mw->DoComputeGraph();
+  intruder.stop();
+  EXPECT_EQ(attempts, 1);
+  EXPECT_EQ(fake.sound->beeps, beeps + 1);
+  EXPECT_EQ(mw->tableRowCount(), 200001);
+  EXPECT_EQ(Calc::Absc.size(), 200001u);
+}
+
 TEST_F(RunTest, UserPrintedLinesBecomeRows) {
   mw->EFFonction->setPlainText(QStringLiteral(
       "Function F(x as double) as double\nPrint \"hello\"\nReturn x\nEnd Function"));
