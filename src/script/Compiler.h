@@ -112,6 +112,8 @@ private:
   Symbol& declare(const Token& name, Symbol::Kind kind, Type type);
   int hiddenSlot(Type type);
   Procedure* findProcedure(const std::string& folded) const;
+  // Where name would be a call: a faulty header that declares it is the real error.
+  void reportFaultyHeader(const Token& name) const;
 
   std::vector<Token> toks_;
   std::size_t pos_ = 0;
@@ -119,6 +121,7 @@ private:
   Arena& ar_;
   std::unordered_map<std::string, Procedure*> procs_;
   std::unordered_map<std::size_t, Procedure*> headerAt_;   // token index of a header -> procedure
+  std::unordered_map<std::string, CompileError> faultyHeaders_;   // name -> the header's error
   std::unordered_map<std::string, Symbol> globalConsts_;
   Scope mainScope_;
   Scope* scope_ = nullptr;

@@ -240,6 +240,7 @@ Expr* Compiler::parseName() {
       return ar_.make<ElemNum>(sym->type, sym->slot, idx);
     }
     Procedure* p = findProcedure(f);
+    if (!p) reportFaultyHeader(name);
     if (!p && f == "ubound") return parseUBound(name);
     const LibraryFunction* lib = p ? nullptr : findLibraryFunction(f);
     if (!p && !lib) {
@@ -259,7 +260,9 @@ Expr* Compiler::parseName() {
     return variable(*sym);
   }
   if (Expr* k = libraryConstant(ar_, f)) return k;
-  if (Procedure* p = findProcedure(f)) {
+  Procedure* p = findProcedure(f);
+  if (!p) reportFaultyHeader(name);
+  if (p) {
     if (p->isSub) error(name, CompileCode::TypeMismatch, "Type mismatch");
     return callProcedure(name, p, {});
   }

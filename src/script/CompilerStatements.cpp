@@ -1,4 +1,5 @@
 // Program structure, procedures and statements.
+#include <algorithm>
 #include <optional>
 
 #include "script/Compiler.h"
@@ -111,6 +112,11 @@ Procedure* Compiler::findProcedure(const std::string& folded) const {
   return it == procs_.end() ? nullptr : it->second;
 }
 
+void Compiler::reportFaultyHeader(const Token& name) const {
+  auto it = faultyHeaders_.find(foldName(name.text));
+  if (it != faultyHeaders_.end()) throw it->second;
+}
+
 Type Compiler::parseType() {
   const Token& t = cur();
   if (t.kind == Tok::Ident) {
@@ -170,6 +176,10 @@ void Compiler::prescanProcedures() {
         error(*h.name, CompileCode::Duplicate, "Duplicate declaration: " + h.name->text);
     } catch (const CompileError& e) {
       if (!firstError) firstError = e;
+      // Calls above this header would otherwise fail as unknown names, hiding its error.
+      const Token& name = toks_[std::min(k + 1, toks_.size() - 1)];
+      if (name.kind == Tok::Ident && !procs_.count(foldName(name.text)))
+        faultyHeaders_.emplace(foldName(name.text), e);
       continue;
     }
     const std::string f = foldName(h.name->text);
@@ -656,10 +666,11 @@ Stmt* Compiler::parseNameStatement() {
       ++pos_;
       return assignTo(name, *sym, parseExpr());
     }
-    if (!proc && !lib) {
-      if (at(Tok::LParen)) error(name, CompileCode::TypeMismatch, "Not a list: " + name.text);
-      expected(cur(), "\"=\"");
-    }
+  }
+  if (!proc) reportFaultyHeader(name);
+  if (sym && !proc && !lib) {
+    if (at(Tok::LParen)) error(name, CompileCode::TypeMismatch, "Not a list: " + name.text);
+    expected(cur(), "\"=\"");
   }
   if (at(Tok::Eq)) {
     if (libraryConstant(ar_, f)) error(name, CompileCode::NotAssignable, "Cannot assign to a constant: " + name.text);

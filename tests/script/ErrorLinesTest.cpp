@@ -52,6 +52,12 @@ const CompileCase kCompileCases[] = {
      "Syntax error: type expected"},
     {"x = 1\nFunction F(x As Double) As\nEnd Function", 0, CompileCode::UndefinedIdentifier,
      "Undefined identifier: x"},
+    // A call above a faulty header reports the header, not an unknown name.
+    {"Dim y As Double\ny = F(1)\nFunction F(x) As Double\nReturn x\nEnd Function", 2, CompileCode::Syntax,
+     "Syntax error: As expected"},
+    {"Show 1\nSub Show(v As Double\nEnd Sub", 1, CompileCode::Syntax, "Syntax error: \",\" or \")\" expected"},
+    {"Function G() As Double\nReturn H\nEnd Function\nFunction H() As Dbl\nEnd Function", 3, CompileCode::Syntax,
+     "Unknown type: Dbl"},
 };
 
 class CompileErrors : public testing::TestWithParam<CompileCase> {};
