@@ -122,7 +122,6 @@ private:
 
   std::size_t expectedLines() const { return expectedLines_; }
 
-  friend class MWScriptHost;
   PointsTableModel* points_ = nullptr;
   std::size_t expectedLines_ = 0;  // point lines the running request should print
   std::unique_ptr<MWScriptHost> myScript;
