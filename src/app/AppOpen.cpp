@@ -80,12 +80,7 @@ void TApp::Event_Open() {
   StrokeColor = 0x000000;
   AxisThickness = 1;
   StrokeThickness = 2;
-  TWGraph& graph = WGraph();
-  graph.AxisColor = AxisColor;
-  graph.BgkColor = BgkColor;
-  graph.StrokeColor = StrokeColor;
-  graph.AxisThickness = AxisThickness;
-  graph.StrokeThickness = StrokeThickness;
+  WGraph().copyStyleFromApp();
   MantissaSize = 5;
 
   ReadPreferences();

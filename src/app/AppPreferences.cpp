@@ -22,15 +22,6 @@ void assign(T& field, const std::optional<T>& value) {
   if (value) field = *value;
 }
 
-void copyStyleToGraph(const TApp& app) {
-  TWGraph& g = WGraph();
-  g.AxisColor = app.AxisColor;
-  g.BgkColor = app.BgkColor;
-  g.StrokeColor = app.StrokeColor;
-  g.AxisThickness = app.AxisThickness;
-  g.StrokeThickness = app.StrokeThickness;
-}
-
 void showReadError(const QString& path) {
   platform::messages().caution(RovezBasic::Warning + QStringLiteral(" !"),
                                QFileInfo(path).fileName() + QStringLiteral(". ") +
@@ -116,7 +107,7 @@ void TApp::ReadPreferences() {
     assign(StrokeColor, ReadColorLines(in));
     assign(AxisThickness, in.int32());
     assign(StrokeThickness, in.int32());
-    copyStyleToGraph(*this);
+    WGraph().copyStyleFromApp();
   }
   if (version > 4) {
     in.skip();
@@ -152,7 +143,7 @@ bool TApp::WritePreferences() {
     WriteColor(out, BgkColor);
     WriteColor(out, StrokeColor);
     out << IntLine(AxisThickness) << '\n' << IntLine(StrokeThickness) << '\n';
-    copyStyleToGraph(*this);
+    WGraph().copyStyleFromApp();
     out << "MantissaSize\n" << IntLine(MantissaSize) << '\n';
   }
 

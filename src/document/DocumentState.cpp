@@ -56,12 +56,7 @@ void ApplyDocument(const DecodeResult& read) {
     app.AxisColor = d.AxisColor;
     app.BgkColor = d.BgkColor;
     app.StrokeColor = d.StrokeColor;
-    TWGraph& graph = WGraph();
-    graph.AxisColor = app.AxisColor;
-    graph.BgkColor = app.BgkColor;
-    graph.StrokeColor = app.StrokeColor;
-    graph.AxisThickness = app.AxisThickness;
-    graph.StrokeThickness = app.StrokeThickness;
+    WGraph().copyStyleFromApp();
   }
   mw.EFFonction->setPlainText(d.Function);
 }

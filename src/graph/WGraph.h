@@ -67,6 +67,8 @@ public:
   void Event_Open();
 
   // Fixes the scales and renders the current graph; the canvas shows it.
+  // Refills the window's style fields from App's graph style.
+  void copyStyleFromApp();
   void DrawCurve();
   // Lays the window out for its size and renders the current graph at the canvas's new size.
   void DoResize();
@@ -99,7 +101,6 @@ private:
   };
   SceneKey currentKey() const;
   graph::Scene currentScene() const;
-  void copyStyleFromApp();
   void render();
 
   bool opened_ = false;
