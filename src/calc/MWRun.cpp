@@ -25,6 +25,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -63,8 +64,9 @@ void TMW::DoComputeGraph() {
   const QString xmaxText = CEditNumXmax->EF()->text();
   dx = (text::CDbl(xmaxText.toStdString()) - text::CDbl(xminText.toStdString())) /
        static_cast<double>(Calc::NbrPt);
-  // Also an empty or reversed interval; a step that is not a number goes on.
-  if (dx < 1e-9) {
+  // Also an empty or reversed interval, and an end typed beyond the Double range ("1e999"):
+  // such a run would only list infinities.
+  if (!(dx >= 1e-9) || !std::isfinite(dx)) {
     platform::messages().plain(Calc::StrXminXmaxError);
     return;
   }

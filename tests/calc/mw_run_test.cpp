@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+
+#include <cmath>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -130,12 +132,14 @@ TEST_P(RefusedStep, ShowsTheIntervalErrorAndRunsNothing) {
   EXPECT_EQ(mw->TitreShort, QStringLiteral("sin(x) + 0.2*cos(4*x) +..."));
   EXPECT_EQ(mw->points().heading(1), QStringLiteral("sin(x) + 0.2*cos(4*x) +..."));
   EXPECT_EQ(Calc::NbrPt, c.points);  // written before the test
-  EXPECT_LT(mw->dx, 1e-9);
+  EXPECT_FALSE(mw->dx >= 1e-9 && std::isfinite(mw->dx));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedStep,
                          ::testing::Values(Refusal{"5", "5", 100}, Refusal{"5", "-5", 100},
-                                           Refusal{"0", "1e-7", 1000}));
+                                           Refusal{"0", "1e-7", 1000},
+                                           Refusal{"-5", "1e999", 100},
+                                           Refusal{"1e999", "1e999", 100}));
 
 TEST_F(RunTest, AStepJustAboveTheLimitRuns) {
   mw->CEditNumXmin->EF()->setText(QStringLiteral("0"));
