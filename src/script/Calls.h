@@ -32,9 +32,11 @@ struct Call : Expr {
     const int line = c.line;
     c.bind(f);
     ++c.depth;
-    c.ret = Num{};
-    c.retS.clear();
-    proc->body->exec(c);
+    if (proc->body->exec(c) != Flow::Return) {
+      // No Return with a value ran: the registers may hold what a nested call returned.
+      c.ret = Num{};
+      c.retS.clear();
+    }
     --c.depth;
     c.n = sn;
     c.s = ss;

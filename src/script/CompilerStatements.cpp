@@ -613,8 +613,8 @@ Stmt* Compiler::parseExit() {
     case Tok::KwFor: ++pos_; if (!inLoop(Tok::KwFor)) misplaced(); return ar_.make<ExitStmt>(Flow::ExitFor);
     case Tok::KwDo: ++pos_; if (!inLoop(Tok::KwDo)) misplaced(); return ar_.make<ExitStmt>(Flow::ExitDo);
     case Tok::KwWhile: ++pos_; if (!inLoop(Tok::KwWhile)) misplaced(); return ar_.make<ExitStmt>(Flow::ExitWhile);
-    case Tok::KwFunction: ++pos_; if (inMain || p->isSub) misplaced(); return ar_.make<ExitStmt>(Flow::Return);
-    case Tok::KwSub: ++pos_; if (inMain || !p->isSub) misplaced(); return ar_.make<ExitStmt>(Flow::Return);
+    case Tok::KwFunction: ++pos_; if (inMain || p->isSub) misplaced(); return ar_.make<ExitStmt>(Flow::Leave);
+    case Tok::KwSub: ++pos_; if (inMain || !p->isSub) misplaced(); return ar_.make<ExitStmt>(Flow::Leave);
     default: expected(what, "For, Do, While, Function or Sub");
   }
 }

@@ -39,7 +39,9 @@ struct Expr : Node {
   Num value{};       // for Kind::Const (numbers and Booleans)
 };
 
-enum class Flow : std::uint8_t { Normal, ExitFor, ExitDo, ExitWhile, Return };
+// Return leaves a procedure with a value; Leave (Exit Function, Exit Sub, Return in a Sub)
+// without one, so the caller gets the default of the result's type.
+enum class Flow : std::uint8_t { Normal, ExitFor, ExitDo, ExitWhile, Return, Leave };
 
 struct Stmt : Node {
   int line = 0;

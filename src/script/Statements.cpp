@@ -138,7 +138,7 @@ Flow LoopStmt::exec(Ctx& c) {
 }
 
 Flow ReturnStmt::exec(Ctx& c) {
-  if (!value) return Flow::Return;
+  if (!value) return Flow::Leave;
   switch (value->type) {
     case Type::Double: c.ret.d = value->d(c); break;
     case Type::Integer: c.ret.i = value->i(c); break;
