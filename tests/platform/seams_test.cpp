@@ -1,6 +1,7 @@
 #include "support/FakePlatform.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 TEST(Seams, FakesAnswerInOrderThenFallBackToCancel) {
@@ -22,7 +23,10 @@ TEST(Seams, FakesAnswerInOrderThenFallBackToCancel) {
 
 TEST(Seams, RealPathsFindTheResourcesBesideTheExecutable) {
   auto real = platform::makeQtPaths();
-  EXPECT_TRUE(QDir(real->resourcesFolder()).exists());
+  // An empty answer would pass a bare QDir(...).exists(): that is the current folder.
+  const QString resources = real->resourcesFolder();
+  EXPECT_EQ(resources, QDir(real->executableFolder()).filePath("resources"));
+  EXPECT_TRUE(QFileInfo(resources).isDir());
   EXPECT_FALSE(real->preferencesFolder().isEmpty());
 }
 
