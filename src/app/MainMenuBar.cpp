@@ -80,6 +80,9 @@ void buildMenu(TMainMenuBar& bar, const std::vector<MenuRow>& rows) {
     } else {
       action->setMenuRole(roleOf(row.kind));
       action->setShortcut(QKeySequence(PlatformShortcut(row.shortcut), QKeySequence::PortableText));
+      // The one bar serves the whole application: its shortcuts also work while another of
+      // its windows (the graph window, which has no bar) is in front.
+      action->setShortcutContext(Qt::ApplicationShortcut);
       // Only the recent slots carry a check mark.
       if (name.startsWith(QLatin1String("SubMenu"))) action->setCheckable(true);
       connectItem(action, name);

@@ -2,7 +2,9 @@
 #include "app/MenuDispatch.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -196,4 +198,33 @@ TEST(MenuBar, ABarDeletedWithItsWindowIsBuiltAgain) {
   ASSERT_NE(second, nullptr);
   EXPECT_NE(MenuSave(), nullptr);
   EXPECT_EQ(MenuSave()->text(), QStringLiteral("Save"));
+}
+
+// One menu bar serves the whole application: its shortcuts work from any of the program's
+// windows (the graph window has no menu bar of its own), not only from the main window.
+TEST(MenuBar, ShortcutsReachTheCommandsFromAnotherWindow) {
+  ClearMenuHandlers();
+  int quits = 0, saves = 0;
+  AddMenuHandler(QStringLiteral("FileQuit"), [&quits] {
+    ++quits;
+    return true;
+  });
+  AddMenuHandler(QStringLiteral("MenuSave"), [&saves] {
+    ++saves;
+    return true;
+  });
+  QMainWindow main;
+  auto* bar = new TMainMenuBar();
+  main.setMenuBar(bar);
+  main.show();
+  QWidget other;  // another top-level window of the program, without a menu bar
+  other.resize(200, 100);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  QTest::keyClick(&other, Qt::Key_Q, Qt::ControlModifier);
+  QTest::keyClick(&other, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(saves, 1);
+  ClearMenuHandlers();
 }
