@@ -234,6 +234,7 @@ Expr* Compiler::parseName() {
   if (at(Tok::LParen)) {
     if (sym && sym->kind == Symbol::Kind::List) {
       ++pos_;
+      Nest nest(*this, name);
       Expr* idx = convertTo(parseExpr(), Type::Integer, name);
       expect(Tok::RParen, "\")\"");
       if (sym->type == Type::String) return ar_.make<ElemStr>(sym->slot, idx);
@@ -273,6 +274,7 @@ Expr* Compiler::parseName() {
 }
 
 std::vector<Expr*> Compiler::parseArgs() {
+  Nest nest(*this, toks_[pos_ - 1]);   // the "(" of a call nests as any parenthesis
   std::vector<Expr*> args;
   if (accept(Tok::RParen)) return args;
   for (;;) {

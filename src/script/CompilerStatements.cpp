@@ -400,7 +400,8 @@ Stmt* Compiler::parseIf() {
   Expr* cond = parseCondition();
   expect(Tok::KwThen, "Then");
   if (!atStatementEnd()) {
-    // One line: If c Then statement [Else statement]
+    // One line: If c Then statement [Else statement]; the statements may be If's again.
+    Nest nest(*this, kw);
     Block* then = ar_.make<Block>();
     if (Stmt* st = parseStatement(true)) then->stmts.push_back(st);
     s->branches.push_back({cond, kw.line, then});

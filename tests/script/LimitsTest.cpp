@@ -28,6 +28,46 @@ TEST(Limits, DeeplyNestedBlocksAreACompileError) {
   EXPECT_EQ(host.compileErrors[0].message, "Too deeply nested");
 }
 
+// Every construct that nests in the text counts towards the same limit, so none of them can
+// exhaust the stack while compiling.
+TEST(Limits, DeeplyNestedCallsIndexesAndOneLineIfsAreACompileError) {
+  auto nested = [](const std::string& open, const std::string& inner, const std::string& close) {
+    std::string s;
+    for (int k = 0; k < 100000; ++k) s += open;
+    s += inner;
+    for (int k = 0; k < 100000; ++k) s += close;
+    return s;
+  };
+  const std::string sources[] = {
+      "Print " + nested("Sin(", "1", ")"),
+      "Print " + nested("Twice(", "1", ")") + "\nFunction Twice(v As Double) As Double\nReturn 2 * v\nEnd Function",
+      "Dim a(1) As Integer\nPrint " + nested("a(", "0", ")"),
+      "Dim a(1) As Integer\na(" + nested("a(", "0", ")") + ") = 1",
+      nested("If True Then ", "Print 1", ""),
+      nested("If False Then Print 0 Else If True Then ", "Print 1", ""),
+  };
+  for (const std::string& src : sources) {
+    RecordingHost host;
+    EXPECT_EQ(script::run(src, host), script::Outcome::CompileError) << src.substr(0, 40);
+    ASSERT_EQ(host.compileErrors.size(), 1u) << src.substr(0, 40);
+    EXPECT_EQ(host.compileErrors[0].message, "Too deeply nested") << src.substr(0, 40);
+  }
+}
+
+TEST(Limits, ModeratelyNestedCallsAndOneLineIfsRun) {
+  auto repeat = [](const std::string& s, int n) {
+    std::string out;
+    for (int k = 0; k < n; ++k) out += s;
+    return out;
+  };
+  RecordingHost host;
+  EXPECT_EQ(script::run("Print " + repeat("Abs(", 150) + "-1" + repeat(")", 150) + "\n" +
+                            repeat("If True Then ", 150) + "Print 2",
+                        host),
+            script::Outcome::Done);
+  EXPECT_EQ(host.printed, (std::vector<std::string>{"1", "2"}));
+}
+
 TEST(Limits, ManyNegationsAreACompileError) {
   RecordingHost host;
   EXPECT_EQ(script::run("Print " + std::string(100000, '-') + "1", host), script::Outcome::CompileError);
