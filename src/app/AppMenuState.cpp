@@ -3,29 +3,21 @@
 #include "calc/Calc.h"
 #include "calc/MW.h"
 #include "graph/WGraph.h"
+#include "ui/RequiredItem.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
-
-#include <stdexcept>
-
-namespace {
-QAction& need(QAction* item) {
-  if (!item) throw std::runtime_error("A menu item is missing from the menu bar.");
-  return *item;
-}
-}  // namespace
 
 // Shows the document, export and print items that the state allows and titles the main
 // window. Each step reads the visibility the earlier ones have just set.
 void TApp::UpdateAppMenus() {
   TMW& mw = MW();
-  QAction& saveAs = need(MenuSaveAs());
-  QAction& save = need(MenuSave());
-  QAction& saveCSV = need(MenuSaveCSV());
-  QAction& savePict = need(MenuSavePict());
-  QAction& printPicture = need(MenuPrintPicture());
-  QAction& printTable = need(MenuPrintTable());
+  QAction& saveAs = RequiredItem(MenuSaveAs(), "MenuSaveAs");
+  QAction& save = RequiredItem(MenuSave(), "MenuSave");
+  QAction& saveCSV = RequiredItem(MenuSaveCSV(), "MenuSaveCSV");
+  QAction& savePict = RequiredItem(MenuSavePict(), "MenuSavePict");
+  QAction& printPicture = RequiredItem(MenuPrintPicture(), "MenuPrintPicture");
+  QAction& printTable = RequiredItem(MenuPrintTable(), "MenuPrintTable");
 
   saveAs.setVisible(!mw.EFFonction->toPlainText().isEmpty());
   save.setVisible(SomeThingHasChanged && saveAs.isVisible());

@@ -10,6 +10,7 @@
 #include "recent/OpenRecentModule_200.h"
 #include "text/Convert.h"
 #include "ui/AutoLangModule.h"
+#include "ui/RequiredItem.h"
 #include "ui/RovezBasic.h"
 #include "update/SparkleModule.h"
 
@@ -19,14 +20,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <stdexcept>
-
 namespace {
-
-QAction& need(QAction* item) {
-  if (!item) throw std::runtime_error("A menu item is missing from the menu bar.");
-  return *item;
-}
 
 QString versionPart(long long n) { return QString::fromStdString(text::Str(double(n))); }
 
@@ -44,7 +38,7 @@ void TApp::Event_Open() {
                                    ORDINATA_VERSION_PATCH, ORDINATA_VERSION_TWEAK);
   PrefVersion = 5;
 
-  need(MenuTools()).setVisible(false);
+  RequiredItem(MenuTools(), "MenuTools").setVisible(false);
 
   // A missing picture leaves the splash without its backdrop; the start-up goes on.
   TSplashScreen& splash = SplashScreen();
@@ -98,7 +92,7 @@ void TApp::Event_Open() {
   DefaultPrinter();
   GetNetworkInterface();
   MW().setWindowTitle(AppFullName);
-  need(MenuShowHideTools()).setVisible(false);
+  RequiredItem(MenuShowHideTools(), "MenuShowHideTools").setVisible(false);
   SparkleModule::InitSparkle();
 
   Calc::CurrentFileAbsolutePath.clear();
