@@ -583,7 +583,9 @@ Stmt* Compiler::parseSelect() {
         }
       }
       cond = cond ? makeBinary(ar_, BinOp::Or, cond, e, t.line) : e;
-      if (!accept(Tok::Comma)) break;
+      if (!at(Tok::Comma)) break;
+      countOperator(cur());   // the Or that joins the next value: the chain stays bounded
+      ++pos_;
     }
     expectStatementEnd();
     chain->branches.push_back({cond, caseTok.line, parseBlock(caseTok)});

@@ -68,6 +68,24 @@ TEST(Limits, ModeratelyNestedCallsAndOneLineIfsRun) {
   EXPECT_EQ(host.printed, (std::vector<std::string>{"1", "2"}));
 }
 
+// Each value of a Case list is one more comparison of the subject, as in a long expression.
+TEST(Limits, AVeryLongCaseListIsACompileError) {
+  auto select = [](int values) {
+    std::string s = "Dim k As Integer = 999\nSelect Case k\nCase 0";
+    for (int v = 1; v < values; ++v) s += ", " + std::to_string(v);
+    return s + "\nPrint \"listed\"\nCase Else\nPrint \"other\"\nEnd Select";
+  };
+  RecordingHost longList;
+  EXPECT_EQ(script::run(select(1000000), longList), script::Outcome::CompileError);
+  ASSERT_EQ(longList.compileErrors.size(), 1u);
+  EXPECT_EQ(longList.compileErrors[0].line, 2);
+  EXPECT_EQ(longList.compileErrors[0].message, "Expression too complex");
+
+  RecordingHost reasonable;
+  EXPECT_EQ(script::run(select(1000), reasonable), script::Outcome::Done);
+  EXPECT_EQ(reasonable.printed, (std::vector<std::string>{"listed"}));
+}
+
 TEST(Limits, ManyNegationsAreACompileError) {
   RecordingHost host;
   EXPECT_EQ(script::run("Print " + std::string(100000, '-') + "1", host), script::Outcome::CompileError);
