@@ -121,8 +121,9 @@ TEST_F(OpenDocument, OnlyNamesEndingInDotOrdAreOpened) {
     // A missing document is reported by name; a file that is not a document says nothing.
     app->Event_OpenDocument(QStringLiteral("/nowhere/") + QString::fromLatin1(r.name));
     EXPECT_EQ(fakes.messages->shown.size(), r.opened ? 1u : 0u);
-    if (r.opened)
+    if (r.opened) {
       EXPECT_TRUE(fakes.messages->shown[0].text.contains(QString::fromLatin1(r.name)));
+    }
   }
 }
 
