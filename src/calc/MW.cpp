@@ -3,6 +3,7 @@
 #include "app/MainMenuBar.h"
 #include "app/Pictures.h"
 #include "calc/MWScriptHost.h"
+#include "calc/PointsTableHeader.h"
 #include "calc/PointsTableModel.h"
 #include "calc/ScriptTemplate.h"
 #include "controls/CEditNum.h"
@@ -51,6 +52,7 @@ void TMW::CreateControls() {
   using platform::guarded;
 
   LB = new QTableView(content);
+  LB->setHorizontalHeader(new PointsTableHeader(LB));  // a long title is cut at its end
   {
     QFont font = QApplication::font(LB);
     font.setPointSize(10);
@@ -76,7 +78,6 @@ void TMW::CreateControls() {
   LB->horizontalHeader()->setSectionsClickable(false);
   LB->horizontalHeader()->setSectionsMovable(false);
   LB->horizontalHeader()->setHighlightSections(false);
-  LB->horizontalHeader()->setTextElideMode(Qt::ElideRight);  // a long title is cut at its end
 
   EFSource1 = QString::fromUtf8(calc::ScriptTemplate.data(), qsizetype(calc::ScriptTemplate.size()));
 

@@ -3,6 +3,7 @@
 #include "app/MainMenuBar.h"
 #include "calc/MWDrop.h"
 #include "calc/MWPresets.h"
+#include "calc/PointsTableHeader.h"
 #include "calc/PointsTableModel.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
@@ -290,6 +291,23 @@ TEST_F(WindowTest, CloseWithoutChangesAsksNothing) {
   EXPECT_FALSE(mw->Event_CancelClose(false));
   EXPECT_EQ(quits, 1);
   EXPECT_TRUE(fake.messages->shown.empty());
+}
+
+TEST_F(WindowTest, LongHeadingEndsInAnEllipsisWithinItsColumn) {
+  mw->show();
+  QCoreApplication::processEvents();
+  mw->DoComputeGraph();
+  auto* header = qobject_cast<PointsTableHeader*>(mw->LB->horizontalHeader());
+  ASSERT_NE(header, nullptr);
+  const QString shown = header->shownText(1);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("sin(x)"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_LE(header->fontMetrics().horizontalAdvance(shown), header->sectionSize(1));
+  EXPECT_EQ(header->shownText(0), QStringLiteral("x"));
+
+  mw->EFFonction->setPlainText(QStringLiteral("x*x"));
+  mw->DoComputeGraph();
+  EXPECT_EQ(header->shownText(1), QStringLiteral("x*x"));
 }
 
 TEST_F(WindowTest, ReturnInAnIntervalFieldPlots) {
