@@ -141,10 +141,21 @@ Expr* fold(Arena& ar, Expr* e) {
   return e;
 }
 
+namespace {
+// Texts joined at compile time stay short: the arena keeps every partial text of a chain, so
+// folding long literals would take memory in the square of the chain's length.
+constexpr std::size_t kMaxFoldedText = 4096;
+
+bool foldable(const Expr* l, const Expr* r) {
+  if (l->kind != Expr::Kind::Const || r->kind != Expr::Kind::Const) return false;
+  if (l->type != Type::String) return true;
+  return static_cast<const ConstStr*>(l)->text.size() + static_cast<const ConstStr*>(r)->text.size() <= kMaxFoldedText;
+}
+}  // namespace
+
 Expr* makeBinary(Arena& ar, BinOp op, Expr* l, Expr* r, int line) {
   Expr* e = build(ar, op, l, r, line);
-  if (l->kind == Expr::Kind::Const && r->kind == Expr::Kind::Const) return fold(ar, e);
-  return e;
+  return foldable(l, r) ? fold(ar, e) : e;
 }
 
 Expr* makeUnary(Arena& ar, UnOp op, Expr* e, int line) {

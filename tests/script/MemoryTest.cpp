@@ -12,10 +12,12 @@
 
 namespace {
 std::atomic<long> gAllocations{0};
+std::atomic<long long> gBytes{0};
 }
 
 void* operator new(std::size_t size) {
   ++gAllocations;
+  gBytes += static_cast<long long>(size);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -71,6 +73,23 @@ TEST(Memory, PlottingRunAllocatesNothingPerPoint) {
     const long many = allocationsOfRun(*program, 50000);
     EXPECT_LE(many, few + 5) << f;
   }
+}
+
+// Joining long literals must not keep every partial text of the chain: a document's function
+// text of a few MiB would need gigabytes to compile.
+TEST(Memory, CompilingAChainOfLongLiteralsTakesMemoryInProportionToTheText) {
+  const std::string literal = "\"" + std::string(4000, 'x') + "\"";
+  std::string source = "Dim s As String\ns = " + literal;
+  for (int k = 1; k < 300; ++k) source += " + " + literal;
+  source += "\nPrint Len(s)";
+  CountingHost host("");
+  const long long before = gBytes.load();
+  auto program = script::compile(source, host);
+  const long long used = gBytes.load() - before;
+  ASSERT_NE(program, nullptr);
+  EXPECT_LT(used, 20 * static_cast<long long>(source.size()));
+  ASSERT_EQ(script::execute(*program, host), script::Outcome::Done);
+  EXPECT_EQ(host.lines, 1);
 }
 
 }  // namespace
