@@ -109,6 +109,10 @@ TEST(Limits, ALongButReasonableExpressionRuns) {
 }
 
 TEST(Limits, RecursionUpToTheLimitRuns) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer's frames are several times larger: the stack margin stops the run first.
+  GTEST_SKIP() << "deep recursion needs the release frame size";
+#endif
   RecordingHost host;
   EXPECT_EQ(script::run("Print D(9990)\nFunction D(n As Integer) As Integer\nIf n = 0 Then Return 0\n"
                         "Return 1 + D(n - 1)\nEnd Function",
