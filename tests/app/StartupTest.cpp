@@ -146,8 +146,12 @@ namespace {
 class SplashWatchingBoxes final : public platform::MessageBoxes {
 public:
   std::vector<bool> splashVisible;
+  QStringList plainTexts;
   void record() { splashVisible.push_back(SplashScreen().isVisible()); }
-  void plain(const QString&) override { record(); }
+  void plain(const QString& text) override {
+    plainTexts << text;
+    record();
+  }
   void caution(const QString&, const QString&) override { record(); }
   void note(const QString&) override { record(); }
   platform::SaveAnswer saveQuestion(const QString&, const QString&, const QString&,
@@ -168,6 +172,23 @@ TEST_F(Startup, APreferencesFileThatCannotBeReadIsReportedBeforeTheSplashShows) 
   EXPECT_FALSE(watch->splashVisible[0]);
   EXPECT_TRUE(SplashScreen().isVisible());
   EXPECT_EQ(app->MantissaSize, 5);  // the defaults stand
+  platform::install(std::unique_ptr<platform::MessageBoxes>{});
+}
+
+TEST_F(Startup, AnUpdateCheckAskedByTheFileComesAfterTheSplashShows) {
+  writePrefs({"PrefsVersion", "5", "Ref Length", "135.00000", "Units", "0", "Langage", "0",
+              "Orientation", "1", "Old MW position", "10", "20", "NbrRecents", "0", "-1",
+              "CheckAtStart", "true", "1", "WGraph properties", "255", "0", "0", "255", "243",
+              "203", "0", "0", "0", "1", "2", "MantissaSize", "5"});
+  auto boxes = std::make_unique<SplashWatchingBoxes>();
+  SplashWatchingBoxes* watch = boxes.get();
+  platform::install(std::move(boxes));
+  app->Event_Open();
+  EXPECT_TRUE(SparkleModule::CheckAtStart);
+  const qsizetype hint = watch->plainTexts.indexOf(SparkleModule::StrWarningForUpdate);
+  ASSERT_GE(hint, 0) << watch->plainTexts.join("|").toStdString();
+  ASSERT_EQ(watch->splashVisible.size(), std::size_t(watch->plainTexts.size()));
+  for (bool visible : watch->splashVisible) EXPECT_TRUE(visible);
   platform::install(std::unique_ptr<platform::MessageBoxes>{});
 }
 
