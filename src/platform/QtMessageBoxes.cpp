@@ -7,22 +7,28 @@
 namespace platform {
 namespace {
 
+// Texts carry file names and script lines: never let Qt read them as HTML.
+void runPlain(QMessageBox& box) {
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 class QtMessageBoxes final : public MessageBoxes {
 public:
   void plain(const QString& text) override {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.exec();
+    runPlain(box);
   }
   void caution(const QString& title, const QString& text) override {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.exec();
+    runPlain(box);
   }
   void note(const QString& text) override {
     QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text,
                     QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    runPlain(box);
   }
   SaveAnswer saveQuestion(const QString& message, const QString& explanation,
                           const QString& saveButton, const QString& dontSaveButton,
@@ -35,7 +41,7 @@ public:
     QPushButton* cancel = box.addButton(cancelButton, QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
-    box.exec();
+    runPlain(box);
     if (box.clickedButton() == save) return SaveAnswer::Save;
     if (box.clickedButton() == dontSave) return SaveAnswer::DontSave;
     return SaveAnswer::Cancel;

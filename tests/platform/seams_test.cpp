@@ -1,6 +1,9 @@
 #include "support/FakePlatform.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -33,4 +36,20 @@ TEST(Seams, RealPathsFindTheResourcesBesideTheExecutable) {
 TEST(Seams, RealLanguageValueIsOneOfTheThreeOrEmpty) {
   const QString v = platform::makeQtSystemLanguage()->autoLanguageValue();
   EXPECT_TRUE(v.isEmpty() || v == "0" || v == "1" || v == "2") << v.toStdString();
+}
+
+TEST(Seams, RealMessageBoxesShowTextsAsPlainText) {
+  // A file name such as "<b>a</b>.oRd" must be shown as written, not as markup.
+  Qt::TextFormat format = Qt::AutoText;
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    format = box->textFormat();
+    shown = box->text();
+    box->done(0);
+  });
+  platform::makeQtMessageBoxes()->caution(QStringLiteral("Warning !"), QStringLiteral("<b>a</b>.oRd"));
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shown, QStringLiteral("<b>a</b>.oRd"));
 }
