@@ -144,6 +144,41 @@ TEST(Limits, SmallThreadStackGivesStackOverflowNotACrash) {
   EXPECT_EQ(host.runtimeErrors[0].line, 3);
 }
 
+// On a thread with a large stack (room for the limit in every build, sanitizers included) the
+// count of nested calls is what stops the run: 10,000 levels.
+struct DeepRun {
+  int depth;
+  RecordingHost host;
+};
+
+void* runDeep(void* arg) {
+  auto* run = static_cast<DeepRun*>(arg);
+  script::run("Print D(" + std::to_string(run->depth) +
+                  ")\nFunction D(n As Integer) As Integer\nIf n = 0 Then Return 0\nReturn 1 + D(n - 1)\nEnd Function",
+              run->host);
+  return nullptr;
+}
+
+TEST(Limits, NestedCallsStopAtTenThousandLevels) {
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, 256 * 1024 * 1024);
+  // D(n) nests n + 1 calls.
+  DeepRun within{9999, {}};
+  DeepRun beyond{10000, {}};
+  for (DeepRun* run : {&within, &beyond}) {
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attr, runDeep, run), 0);
+    pthread_join(thread, nullptr);
+  }
+  pthread_attr_destroy(&attr);
+  EXPECT_EQ(within.host.printed, (std::vector<std::string>{"9999"}));
+  EXPECT_TRUE(within.host.runtimeErrors.empty());
+  ASSERT_EQ(beyond.host.runtimeErrors.size(), 1u);
+  EXPECT_EQ(beyond.host.runtimeErrors[0].message, "Stack overflow");
+  EXPECT_EQ(beyond.host.runtimeErrors[0].line, 3);
+}
+
 TEST(Limits, TheLanguageHasNoWayOut) {
   // Names a program might try in order to reach files, processes or the environment.
   for (const char* src : {"Shell(\"ls\")", "Print GetEnv(\"HOME\")", "Open \"x\" For Output As 1",
