@@ -56,7 +56,8 @@ void TMW::DoComputeGraph() {
     platform::sound().beep();
     return;
   }
-  const int mantissaSize = App().MantissaSize;
+  // The preferences file may hold any number; the dialog allows 2 to 10.
+  const int mantissaSize = std::clamp(App().MantissaSize, 2, 10);
   setTableTextSize(*LB, mantissaSize >= 8 ? 10 : 0);
 
   Calc::NbrPt = text::toInt32(CombiEditNumStd1->GetValue());

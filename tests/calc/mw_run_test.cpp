@@ -330,4 +330,17 @@ TEST_F(RunTest, LargeMantissaSetsTheTableTextSize) {
   EXPECT_EQ(mw->points().cellText(0, 0), QStringLiteral("-5.00000000e+0"));
 }
 
+TEST_F(RunTest, DecimalsOutOfRangeAreBroughtIntoRangeForThePlot) {
+  struct Case {
+    int stored;
+    const char* firstCell;
+  } cases[] = {{2000000000, "-5.0000000000e+0"}, {-7, "-5.00e+0"}, {1, "-5.00e+0"}};
+  for (const Case& c : cases) {
+    app->MantissaSize = c.stored;
+    mw->DoComputeGraph();
+    ASSERT_EQ(mw->tableRowCount(), 101) << c.stored;
+    EXPECT_EQ(mw->points().cellText(0, 0), QString::fromLatin1(c.firstCell)) << c.stored;
+  }
+}
+
 }  // namespace
