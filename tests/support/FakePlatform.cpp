@@ -33,11 +33,14 @@ QStringList MessageBoxes::texts() const {
 }
 
 namespace {
+// The next answer, or an empty one (cancelled) when the test gave no more.
 template <class T>
-T takeFront(std::deque<T>& queue, T fallback) {
-  if (queue.empty()) return fallback;
-  T value = std::move(queue.front());
-  queue.pop_front();
+std::optional<T> takeFront(std::deque<std::optional<T>>& queue) {
+  std::optional<T> value;
+  if (!queue.empty()) {
+    value.swap(queue.front());
+    queue.pop_front();
+  }
   return value;
 }
 }  // namespace
@@ -45,19 +48,19 @@ T takeFront(std::deque<T>& queue, T fallback) {
 std::optional<QString> FileDialogs::openFile(const QString& title, const QString& typeName,
                                              const QString& extension) {
   requests.push_back({false, {}, title, {}, typeName, extension});
-  return takeFront<std::optional<QString>>(answers, std::nullopt);
+  return takeFront(answers);
 }
 
 std::optional<QString> FileDialogs::saveFile(const QString& prompt, const QString& title,
                                              const QString& suggestedName,
                                              const QString& typeName, const QString& extension) {
   requests.push_back({true, prompt, title, suggestedName, typeName, extension});
-  return takeFront<std::optional<QString>>(answers, std::nullopt);
+  return takeFront(answers);
 }
 
 std::optional<std::uint32_t> ColorPicker::pick(std::uint32_t initial, const QString&) {
   asked.push_back(initial);
-  return takeFront<std::optional<std::uint32_t>>(answers, std::nullopt);
+  return takeFront(answers);
 }
 
 namespace {
