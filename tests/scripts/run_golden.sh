@@ -36,5 +36,14 @@ for file in "$dir"/*.bas; do
     diff "$tmp/expected_err" "$tmp/err" | head -n 5
   fi
 done
+# The runner refuses what it cannot read, a missing file or a folder, with exit status 1.
+for bad in "$dir/no-such-file.bas" "$dir"; do
+  "$runner" "$bad" > /dev/null 2>&1
+  rc=$?
+  if [ "$rc" -ne 1 ]; then
+    failed=$((failed + 1))
+    echo "FAIL runner given $bad: exit status $rc, expected 1"
+  fi
+done
 echo "$((total - failed)) of $total golden scripts passed"
 [ "$failed" -eq 0 ] && [ "$total" -gt 0 ]

@@ -3,6 +3,7 @@
 // Exit status: 0 done, 1 bad usage or unreadable file, 2 compile error, 3 run-time error.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -55,8 +56,10 @@ int main(int argc, char** argv) {
     }
   }
   if (path.empty()) return usage();
+  std::error_code error;
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // A folder opens as a stream that reads nothing: it would run as an empty script.
+  if (!in || std::filesystem::is_directory(path, error)) {
     std::fprintf(stderr, "cannot read %s\n", path.c_str());
     return 1;
   }
