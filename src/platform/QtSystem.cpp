@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QLocale>
+#include <QNetworkInformation>
 #include <QNetworkInterface>
 #include <QScreen>
 #include <QStandardPaths>
@@ -48,6 +49,19 @@ bool usableInterface(const QNetworkInterface& iface) {
 class QtNetwork final : public Network {
 public:
   bool connected() override {
+    // The system's own view when a backend loads and knows; else the interfaces themselves.
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+      switch (QNetworkInformation::instance()->reachability()) {
+        case QNetworkInformation::Reachability::Disconnected:
+          return false;
+        case QNetworkInformation::Reachability::Local:
+        case QNetworkInformation::Reachability::Site:
+        case QNetworkInformation::Reachability::Online:
+          return true;
+        case QNetworkInformation::Reachability::Unknown:
+          break;
+      }
+    }
     const auto all = QNetworkInterface::allInterfaces();
     return std::any_of(all.begin(), all.end(), usableInterface);
   }
