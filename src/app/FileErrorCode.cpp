@@ -21,3 +21,12 @@ int DeviceErrorCode(const QFileDevice& device) {
     default: return FileError::InputOutput;
   }
 }
+
+int FileCreationErrorCode(const QString& path) {
+  const QFileInfo file(path);
+  if (file.fileName().isEmpty()) return FileError::InvalidName;
+  const QFileInfo folder(file.absolutePath());
+  if (!folder.isDir()) return FileError::DestinationMissing;
+  if (!folder.isWritable() || (file.exists() && !file.isWritable())) return FileError::AccessDenied;
+  return FileError::InputOutput;
+}

@@ -21,3 +21,8 @@ int PathErrorCode(const QString& path);
 
 // The code for a failed open, read or write.
 int DeviceErrorCode(const QFileDevice& device);
+
+// Why a file could not be created at path: DestinationMissing when its folder is missing,
+// AccessDenied when the folder or the file may not be written, InvalidName for an empty name,
+// else InputOutput.
+int FileCreationErrorCode(const QString& path);

@@ -4,7 +4,7 @@
 #include "app/FileTypes.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
-#include "document/FileErrorCode.h"
+#include "app/FileErrorCode.h"
 #include "document/SuggestedName.h"
 #include "document/TableCells.h"
 #include "document/TableExport.h"

@@ -76,7 +76,7 @@ TEST(AfficheFileError, ShowsACautionBoxForAnyCodeButZero) {
                            "/prefs/Velmarin"));
 }
 
-#include "document/FileErrorCode.h"
+#include "app/FileErrorCode.h"
 
 #include <QTemporaryDir>
 
