@@ -1,5 +1,6 @@
 #include "document/DocumentCodec.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <cmath>
@@ -74,10 +75,15 @@ public:
     if (!r || !g || !b) return std::nullopt;
     return (std::uint32_t(*r) << 16) | (std::uint32_t(*g) << 8) | std::uint32_t(*b);
   }
+  // The writer writes only valid UTF-8; anything else is a damaged file, not a text to be
+  // changed silently by a replacement character.
   std::optional<QString> text() {
     const auto n = int32();
     if (!n || !left(*n)) return std::nullopt;
-    const QString s = QString::fromUtf8(bytes.constData() + pos, *n);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                  QStringConverter::Flag::ConvertInitialBom);
+    const QString s = utf8(QByteArrayView(bytes.constData() + pos, *n));
+    if (utf8.hasError()) return std::nullopt;
     pos += *n;
     return s;
   }

@@ -39,7 +39,8 @@ struct DecodeResult {
 QByteArray EncodeDocument(const DocumentData& doc);
 
 // Checks the whole record before anything is used: a short, truncated, oversized or
-// out-of-range file is NotADocument; a version above 3 is TooNew (its number in `version`).
+// out-of-range file, or a function text that is not valid UTF-8, is NotADocument; a version
+// above 3 is TooNew (its number in `version`).
 // Fields that the version lacks keep the values of `base`.
 DecodeResult DecodeDocument(const QByteArray& bytes, const DocumentData& base = DocumentData());
 

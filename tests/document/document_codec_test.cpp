@@ -193,3 +193,37 @@ TEST(DocumentCodec, RefusesAFileOverTheSizeLimit) {
   QByteArray b = header(1) + textField(QByteArray(kMaxDocumentBytes, 'a'));
   EXPECT_EQ(DecodeDocument(b).status, DecodeStatus::NotADocument);
 }
+
+TEST(DocumentCodec, TheFunctionTextMustBeValidUtf8) {
+  struct Case {
+    const char* what;
+    QByteArray utf8;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"plain", "x*x", true},
+      {"two-byte letter", "x\xC3\xA9", true},
+      {"byte order mark kept", "\xEF\xBB\xBFx", true},
+      {"NUL byte", QByteArray("a\0b", 3), true},
+      {"byte FF", "x\xFF", false},
+      {"sequence cut at the end", "x\xC3", false},
+      {"overlong slash", "\xC0\xAF", false},
+      {"encoded surrogate", "\xED\xA0\x80", false},
+      {"lone continuation byte", "\x80x", false},
+  };
+  for (const Case& c : cases) {
+    for (std::int32_t version : {1, 3}) {
+      QByteArray b;
+      if (version == 1) {
+        b = header(1) + textField(c.utf8);
+      } else {
+        b = EncodeDocument(sample()).left(109) + textField(c.utf8);
+      }
+      const DecodeResult r = DecodeDocument(b);
+      EXPECT_EQ(r.status == DecodeStatus::Ok, c.accepted) << c.what << " v" << version;
+      if (c.accepted) {
+        EXPECT_EQ(r.data.Function.toUtf8(), c.utf8) << c.what;
+      }
+    }
+  }
+}
