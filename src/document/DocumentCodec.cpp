@@ -3,8 +3,10 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace document {
@@ -96,7 +98,25 @@ private:
 
 }  // namespace
 
-QByteArray EncodeDocument(const DocumentData& d) {
+// The writer writes only what its reader accepts, so that a saved document always opens
+// again: a value out of its range goes to the nearest limit, NaN to 0 and an infinity to the
+// largest finite Double of its sign.
+QByteArray EncodeDocument(const DocumentData& doc) {
+  const auto limit = [](std::int32_t v, std::int32_t lo, std::int32_t hi) {
+    return std::clamp(v, lo, hi);
+  };
+  const auto finite = [](double v) {
+    constexpr double big = std::numeric_limits<double>::max();
+    return std::isnan(v) ? 0.0 : std::clamp(v, -big, big);
+  };
+  DocumentData d = doc;
+  d.NbrPoints = limit(d.NbrPoints, kMinPoints, kMaxPoints);
+  d.AutoMarginValue = limit(d.AutoMarginValue, kMinMargin, kMaxMargin);
+  d.StrokeThickness = limit(d.StrokeThickness, kMinPen, kMaxPen);
+  d.AxisThickness = limit(d.AxisThickness, kMinPen, kMaxPen);
+  for (double* v : {&d.XminField, &d.XmaxField, &d.Xmin, &d.Xmax, &d.Ymin, &d.Ymax})
+    *v = finite(*v);
+
   Writer w;
   w.int32(kDocumentTag);
   w.int32(kDocumentVersion);

@@ -36,6 +36,7 @@ struct DecodeResult {
   DocumentData data;
 };
 
+// Values outside the limits below are written at the nearest limit (NaN as 0).
 QByteArray EncodeDocument(const DocumentData& doc);
 
 // Checks the whole record before anything is used: a short, truncated, oversized or

@@ -59,7 +59,9 @@ void TApp::SaveBin(const QString& path) {
   leaveInverseMode(false);
   recompute();
   const QFileInfo info(path);
-  if (!writeAtomically(path, document::EncodeDocument(document::GatherDocument()))) {
+  const QByteArray bytes = document::EncodeDocument(document::GatherDocument());
+  // A document past the reader's size limit could never be opened again: it is not written.
+  if (bytes.size() > document::kMaxDocumentBytes || !writeAtomically(path, bytes)) {
     // Nothing was written: the document stays as it was and still marked changed.
     platform::messages().plain(RovezBasic::WriteFileError + QLatin1Char('(') + info.fileName() +
                                QLatin1Char(')'));

@@ -227,3 +227,26 @@ TEST(DocumentCodec, TheFunctionTextMustBeValidUtf8) {
     }
   }
 }
+
+TEST(DocumentCodec, WritesOnlyWhatItReadsBack) {
+  const double inf = std::numeric_limits<double>::infinity();
+  DocumentData d = sample();
+  d.NbrPoints = 1;
+  d.XminField = -inf;
+  d.XmaxField = inf;
+  d.Ymin = std::numeric_limits<double>::quiet_NaN();
+  d.AutoMarginValue = 5000;
+  d.StrokeThickness = 0;
+  d.AxisThickness = 250;
+  const DecodeResult r = DecodeDocument(EncodeDocument(d));
+  ASSERT_EQ(r.status, DecodeStatus::Ok);
+  EXPECT_EQ(r.data.NbrPoints, kMinPoints);
+  EXPECT_EQ(r.data.XminField, -std::numeric_limits<double>::max());
+  EXPECT_EQ(r.data.XmaxField, std::numeric_limits<double>::max());
+  EXPECT_EQ(r.data.Ymin, 0.0);
+  EXPECT_EQ(r.data.Ymax, 1.5);  // values in range are kept
+  EXPECT_EQ(r.data.AutoMarginValue, kMaxMargin);
+  EXPECT_EQ(r.data.StrokeThickness, kMinPen);
+  EXPECT_EQ(r.data.AxisThickness, kMaxPen);
+  EXPECT_EQ(r.data.Function, d.Function);
+}

@@ -15,6 +15,8 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 
 using platform::SaveAnswer;
@@ -293,4 +295,55 @@ TEST_F(Documents, ExportDialogsSuggestNamesFromTheDocument) {
   EXPECT_EQ(fake.fileDialogs->requests[0].extension, QStringLiteral(".csv"));
   EXPECT_EQ(fake.fileDialogs->requests[1].suggestedName, QStringLiteral("Sine.jpg"));
   EXPECT_EQ(fake.fileDialogs->requests[1].extension, QStringLiteral(".jpg"));
+}
+
+TEST_F(Documents, ASavedDocumentAlwaysOpensAgain) {
+  // Values the reader would refuse (a typed "1e999", pen widths of an edited preferences
+  // file, a window that overflowed) are written within its limits.
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {"infinite interval end", [inf] { MW().CEditNumXmin->SetValue(-inf); }},
+      {"curve pen width 0", [this] { app.StrokeThickness = 0; }},
+      {"axis pen width 250", [this] { app.AxisThickness = 250; }},
+      {"margin 5000", [] { Calc::AutoMarginValue = 5000; }},
+      {"NaN window", [] {
+         Calc::AutoMargin = false;
+         Calc::Ymin = std::numeric_limits<double>::quiet_NaN();
+       }},
+  };
+  const QString path = dir.filePath("kept.oRd");
+  for (const Case& c : cases) {
+    MW().EFFonction->setPlainText(QStringLiteral("x*x*x"));
+    c.set();
+    app.SaveBin(path);
+    MW().EFFonction->setPlainText(QStringLiteral("other"));
+    fake.messages->shown.clear();
+    app.ReadBin(path);
+    EXPECT_EQ(MW().EFFonction->toPlainText(), QStringLiteral("x*x*x")) << c.what;
+    EXPECT_FALSE(shownTexts().contains(Calc::StrNotOrdinata)) << c.what;
+    EXPECT_FALSE(app.SomeThingHasChanged) << c.what;
+    MW().CEditNumXmin->SetValue(-5.0);
+    app.StrokeThickness = 1;
+    app.AxisThickness = 1;
+    Calc::AutoMarginValue = 5;
+    Calc::AutoMargin = true;
+  }
+}
+
+TEST_F(Documents, ADocumentTooLargeToOpenAgainIsNotSaved) {
+  // Comment lines of three-byte characters: past the file limit, and quick to lay out.
+  const QString line = QStringLiteral("' ") + QString(60, QChar(0x20AC)) + QLatin1Char('\n');
+  const qsizetype lineBytes = line.toUtf8().size();
+  MW().EFFonction->setPlainText(line.repeated(document::kMaxDocumentBytes / lineBytes + 1));
+  app.SomeThingHasChanged = true;
+  const QString path = dir.filePath("huge.oRd");
+  app.SaveBin(path);
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_TRUE(app.SomeThingHasChanged);
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+  EXPECT_TRUE(shownTexts().contains(QStringLiteral("Write error.(huge.oRd)")));
 }
