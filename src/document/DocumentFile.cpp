@@ -76,6 +76,9 @@ void TApp::SaveBin(const QString& path) {
 }
 
 void TApp::ReadBin(const QString& path) {
+  // Only a regular file can be a document: a folder cannot be read, and opening a pipe
+  // would wait for a writer forever.
+  if (!QFileInfo(path).isFile()) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return;
   // One byte past the limit is enough to know the file is too long.

@@ -14,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QtEndian>
+#include <sys/stat.h>
 #include <functional>
 #include <limits>
 #include <gtest/gtest.h>
@@ -346,4 +348,23 @@ TEST_F(Documents, ADocumentTooLargeToOpenAgainIsNotSaved) {
   EXPECT_TRUE(app.SomeThingHasChanged);
   EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
   EXPECT_TRUE(shownTexts().contains(QStringLiteral("Write error.(huge.oRd)")));
+}
+
+TEST_F(Documents, AFolderOrPipeNamedLikeADocumentIsPassedOver) {
+  // Neither can be read as a file: nothing is read, nothing changes, and a pipe with no
+  // writer must not hang the program.
+  const QString folder = dir.filePath("folder.oRd");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString pipe = dir.filePath("pipe.oRd");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString& path : {folder, pipe}) {
+    MW().EFFonction->setPlainText(QStringLiteral("x*x"));
+    app.SomeThingHasChanged = false;  // no question: the file itself is tried
+    fake.messages->shown.clear();
+    app.ReadThisFile(path);
+    EXPECT_EQ(MW().EFFonction->toPlainText(), QStringLiteral("x*x")) << path.toStdString();
+    EXPECT_EQ(Calc::CurrentFileName, Calc::StrUntitled);
+    EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+    EXPECT_TRUE(shownTexts().isEmpty());
+  }
 }
