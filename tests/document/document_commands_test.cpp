@@ -368,3 +368,18 @@ TEST_F(Documents, AFolderOrPipeNamedLikeADocumentIsPassedOver) {
     EXPECT_TRUE(shownTexts().isEmpty());
   }
 }
+
+TEST_F(Documents, APathWithALineBreakNeverReachesThePreferencesFile) {
+  const QString path = dir.filePath(QStringLiteral("two\nlines.oRd"));
+  app.SaveBin(path);
+  ASSERT_TRUE(QFile::exists(path));
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+  QFile prefs(app.PrefFile);
+  ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
+  const QByteArray text = prefs.readAll();
+  EXPECT_FALSE(text.contains("lines.oRd"));
+  EXPECT_TRUE(text.contains("NbrRecents\n0\n"));
+  // Opened again, it still stays out.
+  app.ReadBin(path);
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+}
