@@ -249,4 +249,8 @@ TEST(DocumentCodec, WritesOnlyWhatItReadsBack) {
   EXPECT_EQ(r.data.StrokeThickness, kMinPen);
   EXPECT_EQ(r.data.AxisThickness, kMaxPen);
   EXPECT_EQ(r.data.Function, d.Function);
+
+  // A lone surrogate (pasted from a broken source) is written as valid UTF-8 too.
+  d.Function = QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y");
+  EXPECT_EQ(DecodeDocument(EncodeDocument(d)).status, DecodeStatus::Ok);
 }
