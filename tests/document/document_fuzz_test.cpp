@@ -110,8 +110,9 @@ TEST(DocumentFuzz, EveryTruncationIsRefused) {
 }
 
 TEST(DocumentFuzz, ExtremeValuesInEveryFieldAreRefusedOrInRange) {
-  const std::int32_t ints[] = {std::numeric_limits<std::int32_t>::min(), -51, -1, 0, 1, 2, 255,
-                               256, 1000, 1001, 10'000'001, std::numeric_limits<std::int32_t>::max()};
+  const std::int32_t ints[] = {std::numeric_limits<std::int32_t>::min(),
+                               -51, -1, 0, 1, 2, 255, 256, 1000, 1001, 10'000'001,
+                               std::numeric_limits<std::int32_t>::max()};
   const double doubles[] = {std::numeric_limits<double>::quiet_NaN(),
                             -std::numeric_limits<double>::quiet_NaN(),
                             std::numeric_limits<double>::infinity(),
