@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QtEndian>
 #include <sys/stat.h>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <gtest/gtest.h>
@@ -149,9 +150,22 @@ TEST_F(Documents, ARefusedFileChangesNothing) {
   qToLittleEndian<qint32>(4, tooNew.data() + 4);
   QByteArray truncated = document::EncodeDocument({});
   truncated.chop(3);
+  QByteArray badUtf8 = document::EncodeDocument({});
+  qToLittleEndian<qint32>(2, badUtf8.data() + 109);
+  badUtf8 += "\xC3(";
+  QByteArray nanWindow = document::EncodeDocument({});
+  std::memset(nanWindow.data() + 33, 0xFF, 8);  // a NaN
+  QByteArray hugeCount = document::EncodeDocument({});
+  qToLittleEndian<qint32>(0x7FFFFFFF, hugeCount.data() + 109);
+  const QByteArray oversized = document::EncodeDocument({}) +
+                               QByteArray(document::kMaxDocumentBytes, 'a');
   const Case cases[] = {
       {QByteArray("plain text, not a document"), Calc::StrNotOrdinata},
       {truncated, Calc::StrNotOrdinata},
+      {badUtf8, Calc::StrNotOrdinata},
+      {nanWindow, Calc::StrNotOrdinata},
+      {hugeCount, Calc::StrNotOrdinata},
+      {oversized, Calc::StrNotOrdinata},
       {tooNew, Calc::StrTooNewDataVersion1 + QStringLiteral("4") + Calc::StrTooNewDataVersion2},
   };
   for (const Case& c : cases) {
@@ -168,6 +182,7 @@ TEST_F(Documents, ARefusedFileChangesNothing) {
     EXPECT_EQ(MW().EFFonction->toPlainText(), QStringLiteral("x*x"));
     EXPECT_TRUE(app.SomeThingHasChanged);
     EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+    EXPECT_EQ(Calc::CurrentFileName, Calc::StrUntitled);
   }
   EXPECT_EQ(Calc::StrNotOrdinata, QStringLiteral("This file is not a Ordinata"));
 }
