@@ -25,7 +25,8 @@ public:
                                   const QString& extension) override {
     QFileDialog dialog(QApplication::activeWindow(), title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setLabelText(QFileDialog::Accept, prompt);
+    // The prompt asks for the place and name: it labels the name field, the button stays "Save".
+    dialog.setLabelText(QFileDialog::FileName, prompt);
     dialog.setNameFilter(filterFor(typeName, extension));
     dialog.setDefaultSuffix(extension.startsWith('.') ? extension.mid(1) : extension);
     dialog.selectFile(suggestedName);
