@@ -5,9 +5,12 @@
 
 #include "script/Compiler.h"
 #include "script/Lexer.h"
+#include "script/MemoryGuard.h"
 #include "script/ProgramImpl.h"
 
 namespace script {
+
+std::size_t Host::memoryBudget() { return defaultRunMemoryBudget(); }
 
 Program::Program(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Program::~Program() = default;
@@ -39,6 +42,9 @@ Outcome execute(Program& program, Host& host) {
   }
   Ctx c;
   c.host = &host;
+  if (const std::size_t budget = host.memoryBudget(); budget != 0) {
+    if (const std::size_t now = residentBytes(); now != 0) c.memoryLimit = now + budget;
+  }
   c.stackLimit = stackLimitForThisThread();
   Procedure& main = *p.procedures.front();
   c.bind(main.enter(c));

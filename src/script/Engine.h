@@ -1,6 +1,7 @@
 #pragma once
 // The script engine: compiles a BASIC-like program once, then runs it against a host.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ public:
   virtual void compileError(int line, int number, std::string_view message) = 0;
   virtual void runtimeError(int line, std::string_view error) = 0;
   virtual bool stopRequested() { return false; }          // polled at backward jumps and calls
+  // How many bytes the run may add to the process before it stops with "Out of memory";
+  // 0 means no limit. The default is half the physical memory, between 1 and 8 GiB.
+  virtual std::size_t memoryBudget();
 };
 
 enum class Outcome { Done, CompileError, RuntimeError };

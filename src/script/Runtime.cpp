@@ -1,5 +1,7 @@
 #include "script/Runtime.h"
 
+#include "script/MemoryGuard.h"
+
 #include <pthread.h>
 
 #include <algorithm>
@@ -21,6 +23,14 @@ std::int64_t FrameStore::reset() {
 void Ctx::pollHost() {
   pollCountdown = kPollInterval;
   if (host && host->stopRequested()) fail("Stopped by the user");
+  if (--pollsUntilMemoryCheck <= 0) {
+    pollsUntilMemoryCheck = kPollsPerMemoryCheck;
+    checkMemory();
+  }
+}
+
+void Ctx::checkMemory() {
+  if (memoryLimit != 0 && residentBytes() > memoryLimit) fail("Out of memory");
 }
 
 void Ctx::fail(const char* message) const { throw RuntimeError{line, message}; }

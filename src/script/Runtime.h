@@ -58,9 +58,14 @@ struct Ctx {
 
   [[noreturn]] void fail(const char* message) const;
   [[noreturn]] void fail(std::string message) const;
-  void checkLength(std::size_t size) const {
+  void checkLength(std::size_t size) {
     if (size > kMaxStringBytes) fail("String too long");
+    if (size >= kMemoryCheckFrom) checkMemory();
   }
+  // Stops the run when the process has grown past memoryLimit (0: no limit).
+  void checkMemory();
+  std::size_t memoryLimit = 0;
+  int pollsUntilMemoryCheck = kPollsPerMemoryCheck;
 
   // Scratch strings for intermediate texts: a stack so nested evaluations each get their own.
   std::string& acquire() {
