@@ -60,12 +60,17 @@ struct Ctx {
   [[noreturn]] void fail(std::string message) const;
   void checkLength(std::size_t size) {
     if (size > kMaxStringBytes) fail("String too long");
-    if (size >= kMemoryCheckFrom) checkMemory();
+    // Large texts are counted; the process is looked at once they add up, not at each one.
+    if (size >= kMemoryCheckFrom && (largeTextBytes += size) >= kLargeTextBytesPerCheck) {
+      largeTextBytes = 0;
+      checkMemory();
+    }
   }
   // Stops the run when the process has grown past memoryLimit (0: no limit).
   void checkMemory();
   std::size_t memoryLimit = 0;
   int pollsUntilMemoryCheck = kPollsPerMemoryCheck;
+  std::size_t largeTextBytes = 0;
 
   // Scratch strings for intermediate texts: a stack so nested evaluations each get their own.
   std::string& acquire() {

@@ -24,9 +24,11 @@ constexpr std::int64_t kMaxArrayElements = std::int64_t{1} << 24;
 // All lists of a run together (counting 8 bytes per number and 32 per text element), so that a
 // list in a recursive function cannot exhaust the memory.
 constexpr std::int64_t kMaxListBytes = std::int64_t{256} << 20;
-// A text at least this long makes the run look at the process's memory at once; otherwise it
-// looks every kPollsPerMemoryCheck polls.
+// Texts at least kMemoryCheckFrom long are counted, and the run looks at the process's memory
+// each time they add up to kLargeTextBytesPerCheck; otherwise it looks every
+// kPollsPerMemoryCheck polls.
 constexpr std::size_t kMemoryCheckFrom = std::size_t{64} << 10;
+constexpr std::size_t kLargeTextBytesPerCheck = std::size_t{16} << 20;
 constexpr int kPollsPerMemoryCheck = 16;
 constexpr int kPollInterval = 1024;     // backward jumps and calls between two looks at the host
 constexpr int kMaxNesting = 200;        // blocks and parentheses, so compiling never overflows the stack
