@@ -366,7 +366,7 @@ Stmt* Compiler::parseDim(bool redim) {
       st = ar_.make<AssignStr>(sym.slot, v);
     } else {
       Expr* v = it.init ? convertTo(it.init, it.type, *it.name) : ar_.make<ConstNum>(it.type, Num{});
-      st = ar_.make<AssignNum>(sym.slot, v);
+      st = makeAssignNum(ar_, sym.slot, v);
     }
     st->line = it.name->line;
     out->stmts.push_back(st);
@@ -404,12 +404,12 @@ Stmt* Compiler::parseIf() {
     Nest nest(*this, kw);
     Block* then = ar_.make<Block>();
     if (Stmt* st = parseStatement(true)) then->stmts.push_back(st);
-    s->branches.push_back({cond, kw.line, then});
+    Block* otherwise = nullptr;
     if (accept(Tok::KwElse)) {
-      s->otherwise = ar_.make<Block>();
-      if (Stmt* st = parseStatement(true)) s->otherwise->stmts.push_back(st);
+      otherwise = ar_.make<Block>();
+      if (Stmt* st = parseStatement(true)) otherwise->stmts.push_back(st);
     }
-    return s;
+    return ar_.make<IfElseStmt>(cond, then, otherwise);
   }
   s->branches.push_back({cond, kw.line, parseBlock(kw)});
   for (;;) {
@@ -429,8 +429,8 @@ Stmt* Compiler::parseIf() {
     }
     break;
   }
-  if (accept(Tok::KwEndIf)) return s;
-  expectEnd(kw, Tok::KwIf, "End If");
+  if (!accept(Tok::KwEndIf)) expectEnd(kw, Tok::KwIf, "End If");
+  if (s->branches.size() == 1) return ar_.make<IfElseStmt>(s->branches[0].cond, s->branches[0].body, s->otherwise);
   return s;
 }
 
@@ -538,7 +538,7 @@ Stmt* Compiler::parseSelect() {
     store = ar_.make<AssignStr>(slot, subject);
   } else {
     var = ar_.make<VarNum>(subject->type, slot);
-    store = ar_.make<AssignNum>(slot, subject);
+    store = makeAssignNum(ar_, slot, subject);
   }
   store->line = kw.line;
   auto* chain = ar_.make<IfStmt>();
@@ -643,7 +643,7 @@ Stmt* Compiler::parsePrint() {
 Stmt* Compiler::assignTo(const Token& name, const Symbol& sym, Expr* value) {
   Expr* v = convertTo(value, sym.type, name);
   if (sym.type == Type::String) return ar_.make<AssignStr>(sym.slot, v);
-  return ar_.make<AssignNum>(sym.slot, v);
+  return makeAssignNum(ar_, sym.slot, v);
 }
 
 Stmt* Compiler::parseNameStatement() {

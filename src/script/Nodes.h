@@ -13,6 +13,9 @@
 
 namespace script {
 
+class Arena;
+struct Stmt;
+
 struct Node {
   virtual ~Node() = default;
 };
@@ -32,6 +35,16 @@ struct Expr : Node {
     s(c, tmp);
     return tmp;
   }
+
+  // A statement that stores this value in numeric slot `slot` doing this node's own work
+  // itself, one virtual call less per assignment; null where the node has no such form.
+  virtual Stmt* assignInto(Arena&, int /*slot*/) { return nullptr; }
+  // `this <op> k` (op: 0 Eq, 1 Ne, 2 Lt, 3 Gt, 4 Le, 5 Ge) with this node's work done inline in
+  // the comparison; null where the node has no such form.
+  virtual Expr* compareWithConstant(Arena&, int /*op*/, std::int32_t /*k*/) { return nullptr; }
+  // `this <op> other` (op: 0 Add, 1 Sub, 2 Mul, 3 Div; this on the left when thisLeft) with this
+  // node's work done inline in the outer operation; null where there is no such form.
+  virtual Expr* nestInto(Arena&, int /*op*/, bool /*thisLeft*/, Expr* /*other*/) { return nullptr; }
 
   Type type;
   Kind kind = Kind::Other;

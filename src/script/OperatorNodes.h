@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "script/Nodes.h"
 #include "text/Strings.h"
@@ -21,6 +22,31 @@ struct VarID { int slot; double get(Ctx& c) const { return c.n[slot].i; } };
 struct AnyI { Expr* e; std::int32_t get(Ctx& c) const { return e->i(c); } };
 struct VarI { int slot; std::int32_t get(Ctx& c) const { return c.n[slot].i; } };
 struct KonI { std::int32_t v; std::int32_t get(Ctx&) const { return v; } };
+
+// An operation of two leaves done inline inside another node (`k Mod 2 = 0`, `t * x / k`).
+template <class Op, class L, class R>
+struct InnerI {
+  L l;
+  R r;
+  std::int32_t get(Ctx& c) const {
+    const std::int32_t a = l.get(c);
+    return Op::f(c, a, r.get(c));
+  }
+};
+template <class Op, class L, class R>
+struct InnerD {
+  L l;
+  R r;
+  double get(Ctx& c) const {
+    const double a = l.get(c);
+    return Op::f(c, a, r.get(c));
+  }
+};
+
+template <class T>
+inline constexpr bool isLeafI = std::is_same_v<T, VarI> || std::is_same_v<T, KonI>;
+template <class T>
+inline constexpr bool isLeafD = std::is_same_v<T, VarD> || std::is_same_v<T, KonD> || std::is_same_v<T, VarID>;
 
 // Calls f with the accessor that reads e (Double or Integer) as a Double.
 template <class F>
@@ -75,7 +101,51 @@ struct Gt { template <class T> static bool f(T a, T b) { return a > b; } };
 struct Le { template <class T> static bool f(T a, T b) { return a <= b; } };
 struct Ge { template <class T> static bool f(T a, T b) { return a >= b; } };
 
+// Calls f with the accessor of a leaf (a variable or a literal read as a Double); false when e is
+// no leaf.
+template <class F>
+bool asLeafD(Expr* e, F&& f) {
+  if (e->kind == Expr::Kind::Other) return false;
+  if (e->type == Type::Double) {
+    if (e->kind == Expr::Kind::Var) f(VarD{e->slot});
+    else f(KonD{e->value.d});
+    return true;
+  }
+  if (e->type != Type::Integer) return false;
+  if (e->kind == Expr::Kind::Var) f(VarID{e->slot});
+  else f(KonD{static_cast<double>(e->value.i)});
+  return true;
+}
+
 // --- nodes --------------------------------------------------------------------------------
+// `v = a op b` as one statement: the assignment of the most common shape costs no call more
+// than the operation itself.
+template <class Op, class L, class R>
+struct AssignBinD final : Stmt {
+  AssignBinD(int sl, L a, R b) : slot(sl), l(a), r(b) {}
+  Flow exec(Ctx& c) override {
+    const double a = l.get(c);
+    c.n[slot].d = Op::f(c, a, r.get(c));
+    return Flow::Normal;
+  }
+  int slot;
+  L l;
+  R r;
+};
+
+template <class Op, class L, class R>
+struct AssignBinI final : Stmt {
+  AssignBinI(int sl, L a, R b) : slot(sl), l(a), r(b) {}
+  Flow exec(Ctx& c) override {
+    const std::int32_t a = l.get(c);
+    c.n[slot].i = Op::f(c, a, r.get(c));
+    return Flow::Normal;
+  }
+  int slot;
+  L l;
+  R r;
+};
+
 template <class Op, class L, class R>
 struct BinD final : Expr {
   BinD(L a, R b) : Expr(Type::Double), l(a), r(b) {}
@@ -83,6 +153,8 @@ struct BinD final : Expr {
     const double a = l.get(c);
     return Op::f(c, a, r.get(c));
   }
+  Stmt* assignInto(Arena& ar, int slot) override { return ar.make<AssignBinD<Op, L, R>>(slot, l, r); }
+  Expr* nestInto(Arena& ar, int op, bool thisLeft, Expr* other) override;
   L l;
   R r;
 };
@@ -94,6 +166,8 @@ struct BinI final : Expr {
     const std::int32_t a = l.get(c);
     return Op::f(c, a, r.get(c));
   }
+  Stmt* assignInto(Arena& ar, int slot) override { return ar.make<AssignBinI<Op, L, R>>(slot, l, r); }
+  Expr* compareWithConstant(Arena& ar, int op, std::int32_t k) override;
   L l;
   R r;
 };
@@ -133,6 +207,55 @@ struct CmpS final : Expr {
   Expr* l;
   Expr* r;
 };
+
+// Only products of two leaves are nested: `a * b` inside a sum or a quotient is the shape that
+// counts, and every further shape multiplies the node types.
+template <class Op, class L, class R>
+Expr* BinD<Op, L, R>::nestInto(Arena& ar, int op, bool thisLeft, Expr* other) {
+  if constexpr (std::is_same_v<Op, Mul> && isLeafD<L> && isLeafD<R>) {
+    using In = InnerD<Mul, L, R>;
+    const In in{l, r};
+    Expr* out = nullptr;
+    asLeafD(other, [&](auto o) {
+      using O = decltype(o);
+      auto make = [&](auto opTag) -> Expr* {
+        using OuterOp = decltype(opTag);
+        if (thisLeft) return ar.make<BinD<OuterOp, In, O>>(in, o);
+        return ar.make<BinD<OuterOp, O, In>>(o, in);
+      };
+      switch (op) {
+        case 0: out = make(Add{}); break;
+        case 1: out = make(Sub{}); break;
+        case 2: out = make(Mul{}); break;
+        case 3: out = make(Div{}); break;
+        default: break;
+      }
+    });
+    return out;
+  } else {
+    return nullptr;
+  }
+}
+
+template <class Op, class L, class R>
+Expr* BinI<Op, L, R>::compareWithConstant(Arena& ar, int op, std::int32_t k) {
+  if constexpr (isLeafI<L> && isLeafI<R>) {
+    using In = InnerI<Op, L, R>;
+    const In in{l, r};
+    const KonI kk{k};
+    switch (op) {
+      case 0: return ar.make<Cmp<Eq, In, KonI>>(in, kk);
+      case 1: return ar.make<Cmp<Ne, In, KonI>>(in, kk);
+      case 2: return ar.make<Cmp<Lt, In, KonI>>(in, kk);
+      case 3: return ar.make<Cmp<Gt, In, KonI>>(in, kk);
+      case 4: return ar.make<Cmp<Le, In, KonI>>(in, kk);
+      case 5: return ar.make<Cmp<Ge, In, KonI>>(in, kk);
+      default: return nullptr;
+    }
+  } else {
+    return nullptr;
+  }
+}
 
 struct AndB final : Expr {
   AndB(Expr* a, Expr* b) : Expr(Type::Boolean), l(a), r(b) {}

@@ -11,7 +11,30 @@ namespace {
 }
 
 template <class Op>
+constexpr int arithmeticCode() {
+  if constexpr (std::is_same_v<Op, ops::Add>) return 0;
+  else if constexpr (std::is_same_v<Op, ops::Sub>) return 1;
+  else if constexpr (std::is_same_v<Op, ops::Mul>) return 2;
+  else if constexpr (std::is_same_v<Op, ops::Div>) return 3;
+  else return -1;
+}
+
+template <class Op>
+constexpr int comparisonCode() {
+  if constexpr (std::is_same_v<Op, ops::Eq>) return 0;
+  else if constexpr (std::is_same_v<Op, ops::Ne>) return 1;
+  else if constexpr (std::is_same_v<Op, ops::Lt>) return 2;
+  else if constexpr (std::is_same_v<Op, ops::Gt>) return 3;
+  else if constexpr (std::is_same_v<Op, ops::Le>) return 4;
+  else return 5;
+}
+
+template <class Op>
 Expr* binD(Arena& ar, Expr* l, Expr* r) {
+  if constexpr (arithmeticCode<Op>() >= 0) {
+    if (Expr* e = l->nestInto(ar, arithmeticCode<Op>(), true, r)) return e;
+    if (Expr* e = r->nestInto(ar, arithmeticCode<Op>(), false, l)) return e;
+  }
   return ops::asDouble(l, [&](auto la) {
     return ops::asDouble(r, [&](auto ra) -> Expr* {
       return ar.make<ops::BinD<Op, decltype(la), decltype(ra)>>(la, ra);
@@ -31,6 +54,8 @@ Expr* binI(Arena& ar, Expr* l, Expr* r) {
 template <class Op>
 Expr* cmpNum(Arena& ar, Expr* l, Expr* r) {
   if (l->type == Type::Integer && r->type == Type::Integer) {
+    if (r->kind == Expr::Kind::Const)
+      if (Expr* e = l->compareWithConstant(ar, comparisonCode<Op>(), r->value.i)) return e;
     return ops::asInt(l, [&](auto la) {
       return ops::asInt(r, [&](auto ra) -> Expr* {
         return ar.make<ops::Cmp<Op, decltype(la), decltype(ra)>>(la, ra);

@@ -9,13 +9,13 @@
 
 namespace script {
 
-Flow AssignNum::exec(Ctx& c) {
+Stmt* makeAssignNum(Arena& ar, int slot, Expr* value) {
+  if (Stmt* fused = value->assignInto(ar, slot)) return fused;
   switch (value->type) {
-    case Type::Double: { const double v = value->d(c); c.n[slot].d = v; break; }
-    case Type::Integer: { const std::int32_t v = value->i(c); c.n[slot].i = v; break; }
-    default: { const bool v = value->b(c); c.n[slot].b = v; break; }
+    case Type::Double: return ar.make<AssignNum<Type::Double>>(slot, value);
+    case Type::Integer: return ar.make<AssignNum<Type::Integer>>(slot, value);
+    default: return ar.make<AssignNum<Type::Boolean>>(slot, value);
   }
-  return Flow::Normal;
 }
 
 Flow AssignStr::exec(Ctx& c) {
@@ -112,10 +112,30 @@ Flow runFor(Ctx& c, const ForStmt& f, Get get) {
   return Flow::Normal;
 }
 
+// The common Integer loop with no Step: the same rules as runFor, with the step's tests gone.
+Flow runForByOne(Ctx& c, const ForStmt& f) {
+  const std::int32_t start = f.from->i(c);
+  const std::int32_t end = f.to->i(c);
+  c.n[f.slot].i = start;
+  while (c.n[f.slot].i <= end) {
+    const Flow fl = f.body->exec(c);
+    if (fl != Flow::Normal) {
+      if (fl == Flow::ExitFor) break;
+      return fl;
+    }
+    c.tick();
+    const std::int32_t v = c.n[f.slot].i;
+    if (v == std::numeric_limits<std::int32_t>::max()) break;
+    c.n[f.slot].i = v + 1;
+  }
+  return Flow::Normal;
+}
+
 }  // namespace
 
 Flow ForStmt::exec(Ctx& c) {
   if (type == Type::Double) return runFor<double>(c, *this, [&](Expr* e) { return e->d(c); });
+  if (!step) return runForByOne(c, *this);
   return runFor<std::int32_t>(c, *this, [&](Expr* e) { return e->i(c); });
 }
 

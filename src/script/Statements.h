@@ -7,12 +7,22 @@
 
 namespace script {
 
+// Stores a number or a Boolean in a scalar slot; one node per type, so no test at run time.
+template <Type T>
 struct AssignNum final : Stmt {
   AssignNum(int sl, Expr* v) : slot(sl), value(v) {}
-  Flow exec(Ctx& c) override;
+  Flow exec(Ctx& c) override {
+    if constexpr (T == Type::Double) c.n[slot].d = value->d(c);
+    else if constexpr (T == Type::Integer) c.n[slot].i = value->i(c);
+    else c.n[slot].b = value->b(c);
+    return Flow::Normal;
+  }
   int slot;
   Expr* value;
 };
+
+// The statement `slot = value` for a number or Boolean value of the slot's own type.
+Stmt* makeAssignNum(Arena& ar, int slot, Expr* value);
 
 struct AssignStr final : Stmt {
   AssignStr(int sl, Expr* v) : slot(sl), value(v) {}
@@ -47,6 +57,34 @@ struct IfStmt final : Stmt {
   Flow exec(Ctx& c) override;
   std::vector<Branch> branches;
   Block* otherwise = nullptr;
+};
+
+// If c Then ... [Else ...] End If: the usual shape, without a list of branches to walk.
+// A branch of one statement is run directly: each branch then has its own call site, which the
+// processor predicts better than one shared by every block.
+struct IfElseStmt final : Stmt {
+  IfElseStmt(Expr* c, Block* t, Block* e)
+      : cond(c), then(t), otherwise(e), thenOnly(single(t)), elseOnly(single(e)) {}
+  Flow exec(Ctx& c) override {
+    if (cond->b(c)) {
+      if (thenOnly) {
+        c.line = thenOnly->line;
+        return thenOnly->exec(c);
+      }
+      return then->exec(c);
+    }
+    if (elseOnly) {
+      c.line = elseOnly->line;
+      return elseOnly->exec(c);
+    }
+    return otherwise ? otherwise->exec(c) : Flow::Normal;
+  }
+  static Stmt* single(Block* b) { return b && b->stmts.size() == 1 ? b->stmts[0] : nullptr; }
+  Expr* cond;
+  Block* then;
+  Block* otherwise;
+  Stmt* thenOnly;
+  Stmt* elseOnly;
 };
 
 struct ForStmt final : Stmt {
