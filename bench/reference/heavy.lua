@@ -1,8 +1,9 @@
 -- The plotting script with a heavier user function: a loop of 50 terms per point.
+-- Runs under Lua 5.4 and LuaJIT alike; output buffered through io.write, as a Lua user writes it.
 local args = arg[1] or "-5;5;100"
 local a, b, c = args:match("([^;]*);([^;]*);([^;]*)")
-local xmin, xmax, NbrPt = tonumber(a), tonumber(b), math.tointeger(tonumber(c))
-local fmt = string.format
+local xmin, xmax, NbrPt = tonumber(a), tonumber(b), math.floor(tonumber(c))
+local fmt, write = string.format, io.write
 
 local function F(x)
   local s, t = 1.0, 1.0
@@ -17,12 +18,15 @@ local function F(x)
   return s
 end
 
-local T = 1
+local t0 = os.clock()
 local dx = (xmax - xmin) / NbrPt
-print("start")
+write("start\n")
 for i = 0, NbrPt do
   local x = xmin + dx*i
   local Y = F(x)
-  print(fmt("%+.5e", x) .. ";" .. fmt("%+.5e", Y))
+  write(fmt("%+.5e", x), ";", fmt("%+.5e", Y), "\n")
 end
-print("end")
+write("end\n")
+io.stdout:flush()
+-- "timed": the bench asks for the CPU time of the run itself.
+if arg[2] == "timed" then io.stderr:write(string.format("cpu %.6f\n", os.clock() - t0)) end
