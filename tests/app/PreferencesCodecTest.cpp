@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 
 namespace {
 
@@ -158,14 +160,43 @@ TEST(PreferencesCodec, WindowsLineEndsAndAByteOrderMarkReadAsPlainLines) {
   EXPECT_EQ(DecodePreferences(bytes, PreferencesData()), written);
 }
 
+namespace {
+
+// What any decoded record must satisfy, whatever the bytes.
+void expectSound(const PreferencesData& d) {
+  for (const std::int32_t width : {d.axisThickness, d.strokeThickness}) {
+    EXPECT_GE(width, 1);
+    EXPECT_LE(width, 100);
+  }
+  for (const std::uint32_t colour : {d.axisColor, d.bgkColor, d.strokeColor}) EXPECT_LE(colour, 0xFFFFFFu);
+  EXPECT_LE(d.recents.size(), OpenRecentModule_200::kMaxRecents);
+  for (const QString& path : d.recents) EXPECT_TRUE(OpenRecentModule_200::IsStorablePath(path));
+}
+
+}  // namespace
+
 TEST(PreferencesCodec, AnyBytesDecodeWithoutHarm) {
   // Cut at every byte, and a file of nothing but line ends: what is missing keeps its value.
   const QByteArray whole = EncodePreferences(sample());
   const PreferencesData current;
-  for (qsizetype n = 0; n <= whole.size(); ++n) {
-    const PreferencesData read = DecodePreferences(QByteArrayView(whole).first(n), current);
-    EXPECT_GE(read.axisThickness, 1);
-    EXPECT_LE(read.recents.size(), 15);
+  for (qsizetype n = 0; n <= whole.size(); ++n)
+    expectSound(DecodePreferences(QByteArrayView(whole).first(n), current));
+
+  // Random edits drawn from the characters that matter to the reader.
+  std::mt19937 rng(2024);
+  const QByteArray alphabet("0123456789-+.,eE \n\r/\xC3\xA9infINFNaN");
+  for (int round = 0; round < 3000; ++round) {
+    QByteArray b = whole;
+    for (int k = int(rng() % 16); k > 0; --k) {
+      const qsizetype at = b.isEmpty() ? 0 : qsizetype(rng() % b.size());
+      const char c = alphabet[qsizetype(rng() % alphabet.size())];
+      switch (rng() % 3) {
+        case 0: if (!b.isEmpty()) b[at] = c; break;
+        case 1: b.insert(at, c); break;
+        default: b.remove(at, 1 + qsizetype(rng() % 8)); break;
+      }
+    }
+    expectSound(DecodePreferences(b, current));
   }
   EXPECT_EQ(DecodePreferences(whole, current), sample());
   EXPECT_EQ(DecodePreferences(QByteArrayView(), current).version, 0);
