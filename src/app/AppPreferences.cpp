@@ -1,31 +1,77 @@
 #include "app/App.h"
 #include "app/FileErrorCode.h"
+#include "app/PreferencesCodec.h"
 #include "app/PreferencesLines.h"
 #include "calc/MW.h"
+#include "document/CheckedWriter.h"
 #include "graph/WGraph.h"
 #include "platform/Platform.h"
 #include "recent/OpenRecentModule_200.h"
-#include "text/Format.h"
 #include "ui/AutoLangModule.h"
 #include "ui/RovezBasic.h"
+#include "ui/Tools.h"
 #include "update/SparkleModule.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
-namespace {
+#include <algorithm>
 
-template <class T>
-void assign(T& field, const std::optional<T>& value) {
-  if (value) field = *value;
-}
+namespace {
 
 void showReadError(const QString& path) {
   platform::messages().caution(RovezBasic::Warning + QStringLiteral(" !"),
                                QFileInfo(path).fileName() + QStringLiteral(". ") +
                                    RovezBasic::ReadFileError);
+}
+
+PreferencesData currentPreferences(const TApp& app) {
+  PreferencesData d;
+  d.version = app.PrefVersion;
+  d.longueur = app.Longueur;
+  d.unit = app.Unit;
+  d.langage = RovezBasic::Langage;
+  d.orientation = app.Orientation;
+  d.mwTop = MW().y();
+  d.mwLeft = MW().x();
+  d.recents = OpenRecentModule_200::FilePathName.mid(0, OpenRecentModule_200::NbrRecents);
+  d.indexDefaultRecent = OpenRecentModule_200::IndexDefaultRecent;
+  d.checkAtStart = SparkleModule::CheckAtStart;
+  d.automatic = AutoLangModule::Automatic;
+  d.axisColor = app.AxisColor;
+  d.bgkColor = app.BgkColor;
+  d.strokeColor = app.StrokeColor;
+  d.axisThickness = app.AxisThickness;
+  d.strokeThickness = app.StrokeThickness;
+  d.mantissaSize = app.MantissaSize;
+  return d;
+}
+
+void applyPreferences(TApp& app, const PreferencesData& d) {
+  app.Longueur = d.longueur;
+  app.Unit = d.unit;
+  RovezBasic::Langage = d.langage;
+  app.Orientation = d.orientation;
+  // Remembered only; kept where the window would stay clear of the tool palette.
+  RovezBasic::MWTop = std::max(100, d.mwTop);
+  RovezBasic::MWLeft = std::max(Tools().width(), d.mwLeft);
+  OpenRecentModule_200::SetRecents(d.recents);
+  OpenRecentModule_200::IndexDefaultRecent = d.indexDefaultRecent;
+  OpenRecentModule_200::UnCheckRecentsMenus();
+  SparkleModule::CheckAtStart = d.checkAtStart;
+  if (d.languageFromSystem) {
+    RovezBasic::Langage = AutoLangModule::GetAutomaticLangage();
+  } else {
+    AutoLangModule::Automatic = d.automatic;
+  }
+  app.AxisColor = d.axisColor;
+  app.BgkColor = d.bgkColor;
+  app.StrokeColor = d.strokeColor;
+  app.AxisThickness = d.axisThickness;
+  app.StrokeThickness = d.strokeThickness;
+  if (d.version > 3) WGraph().copyStyleFromApp();
+  app.MantissaSize = d.mantissaSize;
 }
 
 }  // namespace
@@ -37,8 +83,8 @@ Color TApp::ReadColor(QTextStream& stream) {
   return ReadColorLines(in).value_or(0);
 }
 
-// Reads the preferences file over the current values, or writes a first one. A value the
-// file lacks keeps its current value.
+// Reads the preferences file over the current values, or writes a first one. The whole file
+// is decoded before anything is applied, so the recent submenu is built once.
 void TApp::ReadPreferences() {
   if (PrefFile.isEmpty()) return;  // no preferences folder: the defaults stand
   const int state = PathErrorCode(PrefFile);
@@ -52,111 +98,35 @@ void TApp::ReadPreferences() {
   }
 
   QFile file(PrefFile);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+  if (!file.open(QIODevice::ReadOnly)) {
     showReadError(PrefFile);
     WritePreferences();
     return;
   }
-  QTextStream stream(&file);
-  stream.setEncoding(QStringConverter::Utf8);
-  PreferencesLineReader in(stream);
-
-  std::int32_t version = 0;
-  in.skip();
-  assign(version, in.int32());
-  in.skip();
-  assign(Longueur, in.cdbl());
-  in.skip();
-  assign(Unit, in.int32());
-  in.skip();
-  assign(RovezBasic::Langage, in.int32());
-  in.skip();
-  assign(Orientation, in.int32());
-  in.skip();
-  assign(RovezBasic::MWTop, in.int32());  // remembered, not applied
-  assign(RovezBasic::MWLeft, in.int32());
-
-  OpenRecentModule_200::InitRecents();
-  in.skip();
-  const std::int32_t count = in.int32().value_or(0);
-  for (std::int32_t i = 0; i < count && !in.atEnd(); ++i) OpenRecentModule_200::AddRecent(*in.line());
-  assign(OpenRecentModule_200::IndexDefaultRecent, in.int32());
-  OpenRecentModule_200::UnCheckRecentsMenus();
-
-  if (!in.atEnd()) SparkleModule::ReadCheckStartPrefs(stream);
-
-  if (version > 2) {
-    if (const auto follows = in.int32()) {
-      if (*follows == 1) {
-        RovezBasic::Langage = AutoLangModule::GetAutomaticLangage();
-      } else {
-        AutoLangModule::Automatic = false;
-      }
-    }
+  // One byte past the limit tells a damaged, oversized file: what fits is read, in whole
+  // lines, and the file is rewritten from it.
+  QByteArray bytes = file.read(kMaxPreferencesBytes + 1);
+  bool damaged = file.error() != QFileDevice::NoError;
+  if (bytes.size() > kMaxPreferencesBytes) {
+    bytes.truncate(bytes.lastIndexOf('\n', kMaxPreferencesBytes - 1) + 1);
+    damaged = true;
   }
+  file.close();
 
-  if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
+  applyPreferences(*this, DecodePreferences(bytes, currentPreferences(*this)));
+  if (damaged) {
     showReadError(PrefFile);
     WritePreferences();
   }
-
-  if (version > 3) {
-    in.skip();
-    assign(AxisColor, ReadColorLines(in));
-    assign(BgkColor, ReadColorLines(in));
-    assign(StrokeColor, ReadColorLines(in));
-    assign(AxisThickness, in.int32());
-    assign(StrokeThickness, in.int32());
-    WGraph().copyStyleFromApp();
-  }
-  if (version > 4) {
-    in.skip();
-    assign(MantissaSize, in.int32());
-  }
 }
 
-// Rewrites the whole file from the current values. The new text replaces the old file only
-// once it is completely written, so a failure never leaves a half-written file.
+// Rewrites the whole file from the current values, through the checked writer: a failure is
+// reported and leaves the old file whole.
 bool TApp::WritePreferences() {
   if (PrefFile.isEmpty()) return false;
-  QString text;
-  {
-    QTextStream out(&text);
-    out << "PrefsVersion\n" << IntLine(PrefVersion) << '\n';
-    out << "Ref Length\n"
-        << QString::fromStdString(text::Format(Longueur, "###.00000")) << '\n';
-    out << "Units\n" << IntLine(Unit) << '\n';
-    out << "Langage\n" << IntLine(RovezBasic::Langage) << '\n';
-    out << "Orientation\n" << IntLine(Orientation) << '\n';
-    TMW& mw = MW();
-    out << "Old MW position\n" << IntLine(mw.y()) << '\n' << IntLine(mw.x()) << '\n';
-    out << "NbrRecents\n" << IntLine(OpenRecentModule_200::NbrRecents) << '\n';
-    for (std::int32_t i = 0; i < OpenRecentModule_200::NbrRecents &&
-                             i < OpenRecentModule_200::FilePathName.size();
-         ++i)
-      out << OpenRecentModule_200::FilePathName.at(i) << '\n';
-    out << IntLine(OpenRecentModule_200::IndexDefaultRecent) << '\n';
-    SparkleModule::WriteCheckStartPrefs(out);
-    out << (AutoLangModule::Automatic ? "1" : "0") << '\n';
-    out << "WGraph properties\n";
-    WriteColor(out, AxisColor);
-    WriteColor(out, BgkColor);
-    WriteColor(out, StrokeColor);
-    out << IntLine(AxisThickness) << '\n' << IntLine(StrokeThickness) << '\n';
-    WGraph().copyStyleFromApp();
-    out << "MantissaSize\n" << IntLine(MantissaSize) << '\n';
-  }
-
-  QSaveFile file(PrefFile);
-  bool ok = file.open(QIODevice::WriteOnly);
-  if (ok) ok = file.write(text.toUtf8()) >= 0;
-  if (ok) ok = file.commit();
-  if (!ok) {
-    int code = DeviceErrorCode(file);
-    if (code == FileError::None) code = FileError::InputOutput;
-    file.cancelWriting();
-    AfficheFileError(PrefFile, code);
-    return false;
-  }
-  return true;
+  const QByteArray bytes = EncodePreferences(currentPreferences(*this));
+  WGraph().copyStyleFromApp();
+  const int code = WriteFileChecked(PrefFile, bytes);
+  AfficheFileError(PrefFile, code);
+  return code == FileError::None;
 }

@@ -2,24 +2,14 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 int PathErrorCode(const QString& path) {
   if (path.isEmpty() || QFileInfo(path).isRelative()) return FileError::InvalidName;
   const QFileInfo info(path);
   if (info.exists()) return FileError::None;
   if (!QFileInfo(info.absolutePath()).isDir()) return FileError::DestinationMissing;
   return FileError::NotFound;
-}
-
-int DeviceErrorCode(const QFileDevice& device) {
-  switch (device.error()) {
-    case QFileDevice::NoError: return FileError::None;
-    case QFileDevice::PermissionsError: return FileError::AccessDenied;
-    case QFileDevice::ResourceError: return FileError::OutOfMemory;
-    case QFileDevice::OpenError:
-      if (const int code = PathErrorCode(device.fileName()); code != FileError::None) return code;
-      return FileError::AccessDenied;
-    default: return FileError::InputOutput;
-  }
 }
 
 int FileCreationErrorCode(const QString& path) {
@@ -29,4 +19,23 @@ int FileCreationErrorCode(const QString& path) {
   if (!folder.isDir()) return FileError::DestinationMissing;
   if (!folder.isWritable() || (file.exists() && !file.isWritable())) return FileError::AccessDenied;
   return FileError::InputOutput;
+}
+
+int ErrnoFileErrorCode(int systemError) {
+  switch (systemError) {
+    case 0: return FileError::None;
+    case ENOENT:
+    case ENOTDIR: return FileError::DestinationMissing;  // a file being written lacks its folder
+    case EACCES:
+    case EPERM: return FileError::AccessDenied;
+    case ENOMEM: return FileError::OutOfMemory;
+    case EBUSY:
+    case ETXTBSY: return FileError::InUse;
+    case ENAMETOOLONG:
+    case EISDIR: return FileError::InvalidName;
+    case ENOSPC:
+    case EDQUOT: return FileError::DiskFull;
+    case EROFS: return FileError::VolumeLocked;
+    default: return FileError::InputOutput;
+  }
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <QFileDevice>
 #include <QString>
 
 // The program's file error codes (shown by App.AfficheFileError).
@@ -12,6 +11,8 @@ constexpr int OutOfMemory = 103;
 constexpr int InUse = 104;
 constexpr int InvalidName = 105;
 constexpr int InputOutput = -36;
+constexpr int DiskFull = -34;
+constexpr int VolumeLocked = -46;
 }  // namespace FileError
 
 // The state of a path before it is opened: 0 when the file exists, NotFound when it does not
@@ -19,10 +20,11 @@ constexpr int InputOutput = -36;
 // empty or relative path.
 int PathErrorCode(const QString& path);
 
-// The code for a failed open, read or write.
-int DeviceErrorCode(const QFileDevice& device);
-
 // Why a file could not be created at path: DestinationMissing when its folder is missing,
 // AccessDenied when the folder or the file may not be written, InvalidName for an empty name,
 // else InputOutput.
 int FileCreationErrorCode(const QString& path);
+
+// The code for an errno of the system: 0 for 0, the general input/output error for one the
+// program has no code of its own for.
+int ErrnoFileErrorCode(int systemError);

@@ -1,6 +1,7 @@
 // The user's ways to a document file: Save, Save As, Open, a document handed over or dropped,
 // and the save-changes question asked before a document is replaced.
 #include "app/App.h"
+#include "app/FileErrorCode.h"
 #include "app/FileTypes.h"
 #include "calc/Calc.h"
 #include "document/FolderItem.h"
@@ -26,7 +27,12 @@ void TApp::DoSave() {
     SaveAsBin();
     return;
   }
-  if (const auto file = GetFolderItem(Calc::CurrentFileAbsolutePath)) SaveBin(*file);
+  if (const auto file = GetFolderItem(Calc::CurrentFileAbsolutePath)) {
+    SaveBin(*file);
+    return;
+  }
+  // The document's folder has gone: say so; the document stays marked changed.
+  AfficheFileError(Calc::CurrentFileAbsolutePath, FileError::DestinationMissing);
 }
 
 void TApp::SaveAsBin() {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
+#include "document/CheckedWriter.h"
 #include "document/DocumentCodec.h"
 #include "document/DocumentState.h"
 #include "graph/WGraph.h"
@@ -12,7 +13,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -36,17 +36,6 @@ void recompute() {
   WGraph().DrawCurve();
 }
 
-// Written whole to a temporary file and renamed over the old one: never half-written.
-bool writeAtomically(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
-
 void makeCurrent(const QString& path) {
   const QFileInfo info(path);
   Calc::CurrentFileAbsolutePath = info.absoluteFilePath();
@@ -61,10 +50,14 @@ void TApp::SaveBin(const QString& path) {
   const QFileInfo info(path);
   const QByteArray bytes = document::EncodeDocument(document::GatherDocument());
   // A document past the reader's size limit could never be opened again: it is not written.
-  if (bytes.size() > document::kMaxDocumentBytes || !writeAtomically(path, bytes)) {
-    // Nothing was written: the document stays as it was and still marked changed.
+  if (bytes.size() > document::kMaxDocumentBytes) {
     platform::messages().plain(RovezBasic::WriteFileError + QLatin1Char('(') + info.fileName() +
                                QLatin1Char(')'));
+    return;
+  }
+  // A failed write leaves the old file whole and the document marked changed.
+  if (const int code = WriteFileChecked(path, bytes)) {
+    AfficheFileError(path, code);
     return;
   }
   makeCurrent(path);

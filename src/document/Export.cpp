@@ -4,7 +4,7 @@
 #include "app/FileTypes.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
-#include "app/FileErrorCode.h"
+#include "document/CheckedWriter.h"
 #include "document/SuggestedName.h"
 #include "document/TableCells.h"
 #include "document/TableExport.h"
@@ -13,10 +13,10 @@
 #include "platform/Platform.h"
 #include "ui/RovezBasic.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 
 #include <optional>
 #include <stdexcept>
@@ -40,35 +40,29 @@ void TApp::SaveAsPicture() {
   if (const auto chosen = askDestination(MyPict::jpg())) SavePicture(*chosen);
 }
 
+// A failed write is reported by its code and leaves the old file whole.
 void TApp::SaveTable(const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    AfficheFileError(path, FileCreationErrorCode(path));
-    return;
-  }
-  // Written to a temporary file and renamed at the end: a failed write leaves no half table.
-  if (!WriteTableCsv(file, MW().EFFonction->toPlainText(), TableRowCount(), TableCellText) ||
-      !file.commit()) {
-    file.cancelWriting();
-    AfficheFileError(path, -36);
-  }
+  const QString function = MW().EFFonction->toPlainText();
+  AfficheFileError(path, WriteFileChecked(path, [&function](QIODevice& out) {
+                     return WriteTableCsv(out, function, TableRowCount(), TableCellText);
+                   }));
 }
 
 void TApp::SavePicture(const QString& path) {
   TWGraph& graph = WGraph();
   graph.DrawBackdrop();
-  bool written = false;
+  // Encoded first: a picture the encoder refuses is the write error, a file that cannot be
+  // written the file error with its code.
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(100);
   const QImage& picture = graph.Cnvs->Backdrop;
-  if (!picture.isNull()) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-      QImageWriter writer(&file, "jpeg");
-      writer.setQuality(100);
-      written = writer.write(picture) && file.commit();
-      if (!written) file.cancelWriting();
-    }
-  }
-  if (!written)
+  if (picture.isNull() || !writer.write(picture)) {
     platform::messages().plain(RovezBasic::WriteFileError + QLatin1Char('(') +
                                QFileInfo(path).fileName() + QLatin1Char(')'));
+    return;
+  }
+  AfficheFileError(path, WriteFileChecked(path, jpeg));
 }

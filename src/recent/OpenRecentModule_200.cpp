@@ -37,6 +37,15 @@ void AddRecent(const QString& path) {
   UpdateMenu();
 }
 
+void SetRecents(const QStringList& paths) {
+  FilePathName.clear();
+  FileSurName.clear();
+  for (const QString& path : paths)
+    if (IsStorablePath(path)) Swapped = AddEntry(FilePathName, FileSurName, path);
+  NbrRecents = std::int32_t(FilePathName.size());
+  UpdateMenu();
+}
+
 void DeleteRecent(const QString& path) {
   if (!RemoveEntry(FilePathName, FileSurName, path)) return;
   NbrRecents = std::int32_t(FilePathName.size());

@@ -20,6 +20,9 @@ inline bool Swapped = false;
 void InitRecents();
 // Records a path as the newest entry (a path with a line break is not recorded).
 void AddRecent(const QString& path);
+// Replaces the list with paths, oldest first, recorded one after the other as AddRecent
+// would, and rebuilds the submenu once.
+void SetRecents(const QStringList& paths);
 // Removes a listed path.
 void DeleteRecent(const QString& path);
 // Rebuilds the submenu from the list, newest first.

@@ -3,6 +3,10 @@
 #include "app/MainMenuBar.h"
 #include "calc/MW.h"
 #include "graph/WGraph.h"
+#include "ui/Tools.h"
+
+#include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -165,7 +169,8 @@ TEST_F(Preferences, TheFollowingLineCountsOnlyAsOne) {
   };
   fakes.language->value = QStringLiteral("2");  // the system speaks German
   const Row rows[] = {{"1", true, 2}, {"1.0", true, 2}, {"0", false, 1},
-                      {"true", false, 1}, {"", false, 1}, {"2", false, 1}};
+                      {"true", false, 1}, {"", false, 1}, {"2", false, 1},
+                      {"1.4", false, 1}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
     setDefaults();
@@ -254,4 +259,76 @@ TEST_F(Preferences, ColoursTravelAsThreeLines) {
   EXPECT_EQ(text, QStringLiteral("255\n243\n203\n"));
   QTextStream in(&text);
   EXPECT_EQ(app->ReadColor(in), 0xFFF3CBu);
+}
+
+TEST_F(Preferences, TheRememberedWindowPositionHasItsLowerBounds) {
+  struct Row {
+    const char *top, *left;
+    int topAfter, leftAfter;
+  };
+  const int palette = Tools().width();
+  const Row rows[] = {{"7", "20", 100, palette}, {"-4000", "-1", 100, palette},
+                      {"100", "85", 100, std::max(85, palette)}, {"640", "300", 640, 300}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.top);
+    QStringList l = file("5", {});
+    l[11] = r.top;
+    l[12] = r.left;
+    writePrefs(l);
+    app->ReadPreferences();
+    EXPECT_EQ(RovezBasic::MWTop, r.topAfter);
+    EXPECT_EQ(RovezBasic::MWLeft, r.leftAfter);
+  }
+  EXPECT_FALSE(Tools().isVisible());
+}
+
+TEST_F(Preferences, ManyRecentPathsFillTheSubmenuWithTheNewest) {
+  QStringList paths;
+  for (int i = 0; i < 20000; ++i) paths << QStringLiteral("/docs/f%1/Doc%1.oRd").arg(i);
+  QStringList l = file("5", paths);
+  l[l.size() - 4] = "-5";          // axis pen width
+  l[l.size() - 3] = "2147483647";  // curve pen width
+  l[l.size() - 8] = "green";       // paper blue
+  writePrefs(l);
+  app->ReadPreferences();
+  ASSERT_EQ(OpenRecentModule_200::NbrRecents, 15);
+  EXPECT_EQ(OpenRecentModule_200::FilePathName.last(), paths.last());
+  EXPECT_EQ(SubMenu0()->text(), QStringLiteral("f19999/Doc19999.oRd"));
+  EXPECT_EQ(SubMenu14()->text(), QStringLiteral("f19985/Doc19985.oRd"));
+  EXPECT_EQ(app->AxisThickness, 1);
+  EXPECT_EQ(app->StrokeThickness, 100);
+  EXPECT_EQ(WGraph().AxisThickness, 1);
+  EXPECT_EQ(app->BgkColor, 0x0405CBu);  // the paper's blue keeps the default's
+}
+
+TEST_F(Preferences, AnOversizedFileIsReadAsFarAsItMayGoAndRewritten) {
+  QStringList paths;
+  for (int i = 0; i < 100000; ++i) paths << QStringLiteral("/a/very/long/folder/name/Doc%1.oRd").arg(i);
+  writePrefs(file("5", paths));
+  app->ReadPreferences();
+  EXPECT_EQ(app->Longueur, 12.5);
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, 15);
+  ASSERT_EQ(fakes.messages->shown.size(), 1u);
+  EXPECT_EQ(fakes.messages->shown[0].text, QStringLiteral("MacPrefsOrdinata.txt. Read error."));
+  const QStringList rewritten = readPrefs();
+  EXPECT_EQ(rewritten.size(), 33 + 15);
+  EXPECT_EQ(rewritten[3], QStringLiteral("12.50000"));
+}
+
+TEST_F(Preferences, AFolderWithoutWritePermissionIsReportedAsSuch) {
+  writePrefs(file("5", {}));
+  const QByteArray before = [this] {
+    QFile f(prefsPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  fakes.savingFiles->failAt = fakes::SavingFiles::Step::Open;
+  fakes.savingFiles->systemError = EACCES;
+  EXPECT_FALSE(app->WritePreferences());
+  ASSERT_EQ(fakes.messages->shown.size(), 1u);
+  EXPECT_EQ(fakes.messages->shown[0].text,
+            QStringLiteral("MacPrefsOrdinata.txt: Access denied. Adjust your access right in "
+                           "folder ") + velmarin());
+  QFile f(prefsPath());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before);
 }

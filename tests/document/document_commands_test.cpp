@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/MainMenuBar.h"
+#include "app/QuitRequest.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
 #include "controls/CEditNum.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QtEndian>
 #include <sys/stat.h>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -193,7 +195,7 @@ TEST_F(Documents, AFailedSaveSaysSoAndKeepsTheDocumentChanged) {
   EXPECT_TRUE(app.SomeThingHasChanged);
   EXPECT_EQ(Calc::CurrentFileName, Calc::StrUntitled);
   EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
-  EXPECT_TRUE(shownTexts().contains(QStringLiteral("Write error.(graph.oRd)")));
+  EXPECT_TRUE(shownTexts().contains(QStringLiteral("graph.oRd: Destination does not exist")));
 }
 
 TEST_F(Documents, AVanishedDocumentIsDroppedFromTheRecentList) {
@@ -260,11 +262,105 @@ TEST_F(Documents, CancelledDialogsAndUnresolvablePathsDoNothing) {
   EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
   EXPECT_TRUE(fake.messages->shown.empty());
 
+}
+
+TEST_F(Documents, SavingIntoAFolderThatHasGoneSaysSoAndKeepsTheWork) {
   Calc::CurrentFileAbsolutePath = dir.filePath("vanished-folder/x.oRd");
+  Calc::CurrentFileName = QStringLiteral("x.oRd");
+  app.SomeThingHasChanged = true;
   app.DoSave();
-  EXPECT_TRUE(fake.messages->shown.empty());
-  EXPECT_TRUE(fake.fileDialogs->requests.size() == 1u);  // only the Save As above
+  EXPECT_EQ(shownTexts(), QStringList{"x.oRd: Destination does not exist"});
+  EXPECT_TRUE(app.SomeThingHasChanged);
+  EXPECT_TRUE(fake.fileDialogs->requests.empty());
   EXPECT_FALSE(QFile::exists(dir.filePath("vanished-folder/x.oRd")));
+
+  // The quit question's Save then tells why the program stays open.
+  int quits = 0;
+  SetQuitRequestHandler([&quits] { ++quits; });
+  fake.messages->shown.clear();
+  fake.messages->saveAnswers = {SaveAnswer::Save};
+  EXPECT_TRUE(app.DoClose());
+  SetQuitRequestHandler({});
+  EXPECT_EQ(quits, 0);
+  EXPECT_TRUE(app.SomeThingHasChanged);
+  EXPECT_TRUE(shownTexts().contains(QStringLiteral("x.oRd: Destination does not exist")));
+}
+
+TEST_F(Documents, AWriteFailingAtTheFlushKeepsEachOldFileWhole) {
+  struct Row {
+    const char* name;
+    std::function<void(const QString&)> write;
+  };
+  const Row rows[] = {
+      {"doc.oRd",
+       [this](const QString& path) {
+         Calc::CurrentFileAbsolutePath = path;
+         Calc::CurrentFileName = QStringLiteral("doc.oRd");
+         app.DoSave();
+       }},
+      {"table.csv", [this](const QString& path) { app.SaveTable(path); }},
+      {"Graph.jpg", [this](const QString& path) { app.SavePicture(path); }},
+      {"prefs.txt", [this](const QString&) { EXPECT_FALSE(app.WritePreferences()); }},
+  };
+  fake.savingFiles->failAt = fakes::SavingFiles::Step::Flush;
+  fake.savingFiles->systemError = ENOSPC;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const QString path = dir.filePath(r.name);
+    const QByteArray old = QByteArray("the old ") + r.name;
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(old);
+    }
+    app.SomeThingHasChanged = true;
+    fake.messages->shown.clear();
+    r.write(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    EXPECT_EQ(shownTexts(), QStringList{QString::fromLatin1(r.name) + ": Unknown error I/O  (-34)."});
+    EXPECT_EQ(fake.messages->shown[0].kind, fakes::ShownBox::Caution);
+    EXPECT_TRUE(app.SomeThingHasChanged);
+    EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+  }
+  EXPECT_EQ(fake.savingFiles->created.size(), 4);
+}
+
+TEST_F(Documents, ASavedDocumentReopensAndSavesToTheSameBytes) {
+  TMW& mw = MW();
+  mw.EFFonction->setPlainText(QStringLiteral("Sin(x) * 2 ' é"));
+  mw.CombiEditNumStd1->SetValue(std::int32_t(400));
+  mw.CEditNumXmin->SetValue(-2.0);
+  mw.CEditNumXmax->SetValue(2.0);
+  app.StrokeColor = 0x224466;
+  const QString first = dir.filePath("first.oRd"), second = dir.filePath("second.oRd");
+  app.SomeThingHasChanged = true;
+  fake.fileDialogs->answers = {first};
+  app.DoSave();  // untitled: through Save As
+  ASSERT_FALSE(app.SomeThingHasChanged);
+
+  // Another document in between, then the saved one again.
+  mw.EFFonction->setPlainText(QStringLiteral("x"));
+  mw.CombiEditNumStd1->SetValue(std::int32_t(10));
+  app.StrokeColor = 0;
+  app.ReadBin(first);
+  app.SaveBin(second);
+  QFile a(first), b(second);
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+  const QByteArray bytes = a.readAll();
+  EXPECT_EQ(b.readAll(), bytes);
+  EXPECT_EQ(bytes.size(), 113 + QByteArray("Sin(x) * 2 ' \xC3\xA9").size());
+
+  // Saved again in place over itself: the same bytes.
+  app.SomeThingHasChanged = true;
+  app.DoSave();
+  EXPECT_FALSE(app.SomeThingHasChanged);
+  QFile again(second);
+  ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+  EXPECT_EQ(again.readAll(), bytes);
+  EXPECT_TRUE(fake.messages->shown.empty());
 }
 
 TEST_F(Documents, OpenAsksFirstAndReadsTheChosenFile) {
@@ -300,7 +396,7 @@ TEST_F(Documents, ThePictureExportWritesAJpeg) {
   EXPECT_TRUE(app.SomeThingHasChanged);
 
   app.SavePicture(dir.filePath("no-folder/Graph.jpg"));
-  EXPECT_EQ(shownTexts().last(), QStringLiteral("Write error.(Graph.jpg)"));
+  EXPECT_EQ(shownTexts().last(), QStringLiteral("Graph.jpg: Destination does not exist"));
 }
 
 TEST_F(Documents, ExportDialogsSuggestNamesFromTheDocument) {

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 namespace fakes {
 
 void MessageBoxes::plain(const QString& text) { shown.push_back({ShownBox::Plain, {}, text, {}, {}}); }
@@ -71,6 +73,72 @@ QString tempPreferencesFolder() {
 }
 }  // namespace
 
+namespace {
+
+// Takes every write and refuses it, as a full disk does.
+class RefusingDevice final : public QIODevice {
+public:
+  explicit RefusingDevice(int systemError) : systemError_(systemError) {}
+
+protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64) override {
+    errno = systemError_;
+    return -1;
+  }
+
+private:
+  int systemError_;
+};
+
+class FaultySavingFile final : public platform::SavingFile {
+public:
+  FaultySavingFile(std::unique_ptr<platform::SavingFile> real, SavingFiles::Step failAt,
+                   int systemError)
+      : real_(std::move(real)), failAt_(failAt), systemError_(systemError), refusing_(systemError) {}
+
+  bool open() override {
+    if (!step(SavingFiles::Step::Open, [this] { return real_->open(); })) return false;
+    if (failAt_ == SavingFiles::Step::Write) refusing_.open(QIODevice::WriteOnly);
+    return true;
+  }
+  QIODevice& device() override {
+    return failAt_ == SavingFiles::Step::Write ? static_cast<QIODevice&>(refusing_) : real_->device();
+  }
+  bool flush() override { return step(SavingFiles::Step::Flush, [this] { return real_->flush(); }); }
+  bool commit() override {
+    return step(SavingFiles::Step::Commit, [this] { return real_->commit(); });
+  }
+  void cancel() override { real_->cancel(); }
+  int systemError() const override { return error_; }
+
+private:
+  template <class F>
+  bool step(SavingFiles::Step which, F real) {
+    if (failAt_ == which) {
+      error_ = systemError_;
+      return false;
+    }
+    if (real()) return true;
+    error_ = real_->systemError();
+    return false;
+  }
+
+  std::unique_ptr<platform::SavingFile> real_;
+  SavingFiles::Step failAt_;
+  int systemError_;
+  int error_ = 0;
+  RefusingDevice refusing_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::SavingFile> SavingFiles::create(const QString& path) {
+  created << path;
+  return std::make_unique<FaultySavingFile>(platform::makeQtSavingFiles()->create(path), failAt,
+                                            systemError);
+}
+
 Installed installFresh() {
   Installed out;
   auto m = std::make_unique<MessageBoxes>();
@@ -83,6 +151,7 @@ Installed installFresh() {
   auto o = std::make_unique<Opener>();
   auto g = std::make_unique<SystemLog>();
   auto r = std::make_unique<Screen>();
+  auto w = std::make_unique<SavingFiles>();
   out.messages = m.get();
   out.sound = s.get();
   out.fileDialogs = f.get();
@@ -93,6 +162,7 @@ Installed installFresh() {
   out.opener = o.get();
   out.log = g.get();
   out.screen = r.get();
+  out.savingFiles = w.get();
   p->executable = QCoreApplication::applicationDirPath();
   p->resources = QDir(p->executable).filePath(QStringLiteral("resources"));
   p->preferences = tempPreferencesFolder();
@@ -106,6 +176,7 @@ Installed installFresh() {
   platform::install(std::move(o));
   platform::install(std::move(g));
   platform::install(std::move(r));
+  platform::install(std::move(w));
   return out;
 }
 

@@ -110,6 +110,17 @@ public:
   QRect availableArea() override { return area; }
 };
 
+// Files written for real, through the program's own saving file, made to fail at one step
+// with the errno the test chooses (a full disk, a folder without write permission, ...).
+class SavingFiles final : public platform::SavingFiles {
+public:
+  enum class Step { None, Open, Write, Flush, Commit };
+  Step failAt = Step::None;
+  int systemError = 0;
+  QStringList created;  // the paths written to, in order
+  std::unique_ptr<platform::SavingFile> create(const QString& path) override;
+};
+
 // Installs a fresh fake for every seam and keeps pointers to them. On destruction fresh
 // fakes are installed again, so no test ever reaches a real modal box.
 // The resources path is the build's resources folder; preferences go to a temporary folder.
@@ -124,6 +135,7 @@ struct Installed {
   Opener* opener;
   SystemLog* log;
   Screen* screen;
+  SavingFiles* savingFiles;
 };
 
 // Installs fresh fakes for every seam and returns them.
