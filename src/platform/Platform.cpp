@@ -25,6 +25,7 @@ Slot<SystemLanguage> gLanguage{nullptr, &makeQtSystemLanguage};
 Slot<Opener> gOpener{nullptr, &makeQtOpener};
 Slot<SystemLog> gLog{nullptr, &makeQtSystemLog};
 Slot<Screen> gScreen{nullptr, &makeQtScreen};
+Slot<Printers> gPrinters{nullptr, &makeQtPrinters};
 
 }  // namespace
 
@@ -38,6 +39,7 @@ SystemLanguage& systemLanguage() { return gLanguage.get(); }
 Opener& opener() { return gOpener.get(); }
 SystemLog& systemLog() { return gLog.get(); }
 Screen& screen() { return gScreen.get(); }
+Printers& printers() { return gPrinters.get(); }
 
 void install(std::unique_ptr<MessageBoxes> p) { gMessages.set(std::move(p)); }
 void install(std::unique_ptr<Sound> p) { gSound.set(std::move(p)); }
@@ -49,5 +51,6 @@ void install(std::unique_ptr<SystemLanguage> p) { gLanguage.set(std::move(p)); }
 void install(std::unique_ptr<Opener> p) { gOpener.set(std::move(p)); }
 void install(std::unique_ptr<SystemLog> p) { gLog.set(std::move(p)); }
 void install(std::unique_ptr<Screen> p) { gScreen.set(std::move(p)); }
+void install(std::unique_ptr<Printers> p) { gPrinters.set(std::move(p)); }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "Network.h"
 #include "Opener.h"
 #include "Paths.h"
+#include "Printers.h"
 #include "Screen.h"
 #include "Sound.h"
 #include "SystemLanguage.h"
@@ -26,6 +27,7 @@ SystemLanguage& systemLanguage();
 Opener& opener();
 SystemLog& systemLog();
 Screen& screen();
+Printers& printers();
 
 // Replace one seam (tests). Passing nullptr restores the Qt implementation.
 void install(std::unique_ptr<MessageBoxes> impl);
@@ -38,6 +40,7 @@ void install(std::unique_ptr<SystemLanguage> impl);
 void install(std::unique_ptr<Opener> impl);
 void install(std::unique_ptr<SystemLog> impl);
 void install(std::unique_ptr<Screen> impl);
+void install(std::unique_ptr<Printers> impl);
 
 // The Qt implementations, for the registry and for tests that want the real one.
 std::unique_ptr<MessageBoxes> makeQtMessageBoxes();
@@ -50,5 +53,6 @@ std::unique_ptr<SystemLanguage> makeQtSystemLanguage();
 std::unique_ptr<Opener> makeQtOpener();
 std::unique_ptr<SystemLog> makeQtSystemLog();
 std::unique_ptr<Screen> makeQtScreen();
+std::unique_ptr<Printers> makeQtPrinters();
 
 }  // namespace platform

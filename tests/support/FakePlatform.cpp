@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 namespace fakes {
@@ -63,6 +64,25 @@ std::optional<std::uint32_t> ColorPicker::pick(std::uint32_t initial, const QStr
   return takeFront(answers);
 }
 
+bool Printers::pageSetup(QPageLayout& layout) {
+  setupShown.push_back(layout);
+  const auto answer = takeFront(setupAnswers);
+  if (!answer) return false;
+  layout = *answer;
+  return true;
+}
+
+std::unique_ptr<QPagedPaintDevice> Printers::print(QPageLayout& layout) {
+  printShown.push_back(layout);
+  const auto answer = takeFront(printAnswers);
+  if (!answer) return nullptr;
+  layout = *answer;
+  auto writer = std::make_unique<QPdfWriter>(pdfPath);
+  writer->setResolution(72);
+  writer->setPageLayout(layout);
+  return writer;
+}
+
 namespace {
 QString tempPreferencesFolder() {
   // One temporary folder for the whole test run; tests that need a clean one make their own.
@@ -83,6 +103,7 @@ Installed installFresh() {
   auto o = std::make_unique<Opener>();
   auto g = std::make_unique<SystemLog>();
   auto r = std::make_unique<Screen>();
+  auto pr = std::make_unique<Printers>();
   out.messages = m.get();
   out.sound = s.get();
   out.fileDialogs = f.get();
@@ -93,6 +114,7 @@ Installed installFresh() {
   out.opener = o.get();
   out.log = g.get();
   out.screen = r.get();
+  out.printers = pr.get();
   p->executable = QCoreApplication::applicationDirPath();
   p->resources = QDir(p->executable).filePath(QStringLiteral("resources"));
   p->preferences = tempPreferencesFolder();
@@ -106,6 +128,7 @@ Installed installFresh() {
   platform::install(std::move(o));
   platform::install(std::move(g));
   platform::install(std::move(r));
+  platform::install(std::move(pr));
   return out;
 }
 
