@@ -227,3 +227,47 @@ TEST(PrintTableFoot, ALargeTextStillEndsItsFootOnThePage) {
     }
   }
 }
+
+TEST_F(PageFormat, ThePictureGoesOnOnePageOfThePaperChosen) {
+  fake.printers->page = paper(QPageSize::Letter);
+  QTemporaryDir dir;
+  fake.printers->pdfPath = dir.filePath(QStringLiteral("picture.pdf"));
+  app->Orientation = 2;
+  app->DefaultPrinter();
+  mw->DoComputeGraph();
+  const QPageLayout chosen = paper(QPageSize::A5, QPageLayout::Landscape);
+  fake.printers->printAnswers = {chosen};
+  app->DoPrintImage();
+  // The dialog opened on the printer's paper turned to the kept orientation.
+  ASSERT_EQ(fake.printers->printShown.size(), 1u);
+  EXPECT_EQ(fake.printers->printShown[0].pageSize().id(), QPageSize::Letter);
+  EXPECT_EQ(fake.printers->printShown[0].orientation(), QPageLayout::Landscape);
+  const auto pages = pdftext::ReadPages(fake.printers->pdfPath);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].size.toSize(), chosen.fullRectPoints().size());
+  EXPECT_TRUE(app->PtrSp->isEquivalentTo(chosen));
+  EXPECT_EQ(app->PrintableHeightInPixels, chosen.paintRectPoints().height());
+}
+
+#include "document/TablePager.h"
+
+TEST(TablePagerFoot, StaysAtItsPlaceUnlessTheDescentWouldPassThePage) {
+  struct Case {
+    int lineHeight, printableHeight;
+    double descent;
+    int footY, lastRowY;  // the foot, and the last row of the first page
+  } cases[] = {
+      {12, 783, 0.0, 771, 757},   // row limit 758.5
+      {12, 783, 1.9, 771, 757},   // a size-8 text: unchanged
+      {60, 783, 12.0, 771, 685},  // ends exactly on the edge
+      {60, 783, 12.3, 770, 685},  // raised one dot
+      {80, 783, 20.1, 762, 665},  // a very large text
+  };
+  for (const Case& c : cases) {
+    TablePager pager(c.lineHeight, c.printableHeight, c.descent);
+    EXPECT_EQ(pager.footY(), c.footY) << c.descent;
+    int last = 0;
+    while (!pager.next()) last = pager.y();
+    EXPECT_EQ(last, c.lastRowY) << c.descent;
+  }
+}
