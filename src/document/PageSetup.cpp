@@ -1,11 +1,9 @@
 #include "app/App.h"
 #include "document/PageFormat.h"
+#include "document/PrintJob.h"
+#include "platform/Platform.h"
 
-#include <QPageSetupDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-
-#include <stdexcept>
+#include <QPageLayout>
 
 namespace {
 
@@ -37,55 +35,51 @@ void store(TApp& a, const PageFormatValues& v) {
   a.VPixelsPerMM = a.VerticalResolution / 25.4;
 }
 
-// "A printer answered" is a default printer existing.
-QPrinterInfo requirePrinter() {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) throw std::runtime_error("no printer");
-  return info;
+QPageLayout::Orientation orientationFor(std::int32_t orientation) {
+  return orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 }  // namespace
 
+// "A printer answered" is a default printer existing; its own default paper is the start,
+// so that a Letter printer is not handed an A4 page.
 void TApp::DefaultPrinter() {
   PrinterExist = false;
   std::optional<QPageLayout> portrait;
-  try {
-    const QPrinterInfo info = requirePrinter();
-    if (!PtrSp) {
-      QPrinter printer(info, QPrinter::HighResolution);
-      printer.setResolution(72);
-      PtrSp = std::make_unique<QPageLayout>(printer.pageLayout());
-    }
-    PtrSp->setOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (const auto page = platform::printers().defaultPage()) {
+    if (!PtrSp) PtrSp = std::make_unique<QPageLayout>(*page);
+    PtrSp->setOrientation(orientationFor(Orientation));
     QPageLayout read = *PtrSp;
     read.setOrientation(QPageLayout::Portrait);
     portrait = read;
-  } catch (const std::exception&) {
-    portrait.reset();
   }
   store(*this, DefaultPageFormat(portrait, Orientation, current(*this)));
 }
 
 void TApp::PrinterSetUp() {
   PrinterExist = false;
-  PageFormatValues v = current(*this);
-  v.printerExist = false;
-  try {
-    const QPrinterInfo info = requirePrinter();
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setResolution(72);
-    if (PtrSp) printer.setPageLayout(*PtrSp);
-    else PtrSp = std::make_unique<QPageLayout>(printer.pageLayout());
-    QPageSetupDialog dialog(&printer);
-    if (dialog.exec() == QDialog::Accepted) {
-      *PtrSp = printer.pageLayout();
+  PageFormatValues kept = current(*this);
+  kept.printerExist = false;
+  if (const auto page = platform::printers().defaultPage()) {
+    if (!PtrSp) PtrSp = std::make_unique<QPageLayout>(*page);
+    if (platform::printers().pageSetup(*PtrSp)) {
       store(*this, ConfirmedPageFormat(*PtrSp));
       Orientation = PtrSp->orientation() == QPageLayout::Landscape ? 2 : 1;
       return;
     }
-  } catch (const std::exception&) {
   }
   // Cancelled or no printer: the landscape page used without a printer.
-  store(*this, FallbackPageFormat(v));
+  store(*this, FallbackPageFormat(kept));
   Orientation = 2;
+}
+
+std::unique_ptr<QPagedPaintDevice> OpenPrintJob(TApp& app) {
+  if (!app.PtrSp) return nullptr;
+  auto device = platform::printers().print(*app.PtrSp);
+  if (!device) return nullptr;
+  // The paper chosen in the print dialog is the one printed: keep it, so the table's page
+  // breaks and foot follow that paper.
+  store(app, ConfirmedPageFormat(*app.PtrSp));
+  app.Orientation = app.PtrSp->orientation() == QPageLayout::Landscape ? 2 : 1;
+  return device;
 }

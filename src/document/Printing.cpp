@@ -1,34 +1,18 @@
 // Printing the graph and the table. Both print nothing while no printer answered.
 #include "app/App.h"
 #include "calc/MW.h"
+#include "document/PrintJob.h"
 #include "document/TableCells.h"
 #include "document/TablePrint.h"
 #include "graph/GraphCanvas.h"
 #include "graph/WGraph.h"
 
 #include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-
-#include <memory>
 
 namespace {
 
-// A printer at 72 dots per inch on the kept page format, once the user confirmed the print
-// dialog; nothing when the dialog was cancelled.
-std::unique_ptr<QPrinter> confirmedPrinter(const QPageLayout& layout) {
-  auto printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-  printer->setResolution(72);
-  printer->setPageLayout(layout);
-  QPrintDialog dialog(printer.get());
-  if (dialog.exec() != QDialog::Accepted) return nullptr;
-  return printer;
-}
-
-QSize surfaceSize(const QPrinter& printer) {
-  return printer.pageLayout().paintRectPixels(printer.resolution()).size();
-}
+// The printable area of the kept format, which OpenPrintJob made the paper being printed.
+QSize surfaceSize(const QPageLayout& layout) { return layout.paintRectPixels(72).size(); }
 
 }  // namespace
 
@@ -39,14 +23,13 @@ void TApp::DoPrintImage() {
   graph.DrawBackdrop();
   const QImage picture = graph.Cnvs->Backdrop;
   PtrSp->setOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-  if (const auto printer = confirmedPrinter(*PtrSp))
-    PrintPicture(*printer, picture, surfaceSize(*printer));
+  if (const auto printer = OpenPrintJob(*this)) PrintPicture(*printer, picture, surfaceSize(*PtrSp));
 }
 
 void TApp::DoPrintTable() {
   if (!PtrSp) PrinterSetUp();
   if (!PrinterExist || !PtrSp) return;
-  const auto printer = confirmedPrinter(*PtrSp);
+  const auto printer = OpenPrintJob(*this);
   if (!printer) return;
   TablePrintJob job;
   job.title = MW().TitreShort;
@@ -54,6 +37,6 @@ void TApp::DoPrintTable() {
   job.cell = TableCellText;
   job.textSize = 8;  // the size dialog's preset
   job.printableHeight = PrintableHeightInPixels;
-  job.surfaceWidth = surfaceSize(*printer).width();
+  job.surfaceWidth = surfaceSize(*PtrSp).width();
   PrintTable(*printer, job);
 }

@@ -2,16 +2,24 @@
 
 #include "text/Rounding.h"
 
-TablePager::TablePager(std::int32_t lineHeight, std::int32_t printableHeight)
-    : lineHeight_(lineHeight), printableHeight_(printableHeight), y_(kTop + lineHeight) {}
+#include <cmath>
+
+TablePager::TablePager(std::int32_t lineHeight, std::int32_t printableHeight, double footDescent)
+    : lineHeight_(lineHeight), y_(kTop + lineHeight) {
+  double foot = printableHeight - 25 / 2.0;
+  footY_ = text::toInt32(foot);
+  const std::int32_t lowest = printableHeight - text::toInt32(std::ceil(footDescent));
+  if (footY_ > lowest) {
+    footY_ = lowest;
+    foot = lowest;
+  }
+  rowLimit_ = foot - lineHeight_;
+}
 
 bool TablePager::next() {
   y_ += lineHeight_;
-  const double rowLimit = printableHeight_ - 12.5 - lineHeight_;
-  if (double(y_) < rowLimit) return false;
+  if (double(y_) < rowLimit_) return false;
   ++page_;
   y_ = kTop + 2 * lineHeight_;
   return true;
 }
-
-std::int32_t TablePager::footY() const { return text::toInt32(printableHeight_ - 25 / 2.0); }

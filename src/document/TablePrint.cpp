@@ -28,7 +28,7 @@ int PrintTable(QPagedPaintDevice& device, const TablePrintJob& job) {
                      job.title);
     painter.drawText(x0 + blockWidth + 20, y, QStringLiteral("Index"));
   };
-  TablePager pager(lineHeight, job.printableHeight);
+  TablePager pager(lineHeight, job.printableHeight, metrics.descent());
   auto foot = [&](std::int32_t page) {
     painter.drawText(0, pager.footY(), QStringLiteral(" Page: ") + QString::number(page));
   };

@@ -6,6 +6,7 @@
 #include "Opener.h"
 #include "Paths.h"
 #include "SavingFile.h"
+#include "Printers.h"
 #include "Screen.h"
 #include "Sound.h"
 #include "SystemLanguage.h"
@@ -28,6 +29,7 @@ Opener& opener();
 SystemLog& systemLog();
 Screen& screen();
 SavingFiles& savingFiles();
+Printers& printers();
 
 // Replace one seam (tests). Passing nullptr restores the Qt implementation.
 void install(std::unique_ptr<MessageBoxes> impl);
@@ -41,6 +43,7 @@ void install(std::unique_ptr<Opener> impl);
 void install(std::unique_ptr<SystemLog> impl);
 void install(std::unique_ptr<Screen> impl);
 void install(std::unique_ptr<SavingFiles> impl);
+void install(std::unique_ptr<Printers> impl);
 
 // The Qt implementations, for the registry and for tests that want the real one.
 std::unique_ptr<MessageBoxes> makeQtMessageBoxes();
@@ -54,5 +57,6 @@ std::unique_ptr<Opener> makeQtOpener();
 std::unique_ptr<SystemLog> makeQtSystemLog();
 std::unique_ptr<Screen> makeQtScreen();
 std::unique_ptr<SavingFiles> makeQtSavingFiles();
+std::unique_ptr<Printers> makeQtPrinters();
 
 }  // namespace platform

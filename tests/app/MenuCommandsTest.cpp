@@ -112,6 +112,8 @@ TEST_F(MenuCommands, ShowHideToolsChangesNothing) {
 }
 
 TEST_F(MenuCommands, HelpWithoutItsDocumentSaysSoAndOpensTheWebPage) {
+  QTemporaryDir resources;  // the build's resources folder holds the documents
+  fakes.paths->resources = resources.path();
   EXPECT_EQ(RunMenuCommand(QStringLiteral("AideHelp")), std::optional<bool>(true));
   ASSERT_EQ(fakes.messages->shown.size(), 1u);
   EXPECT_EQ(fakes.messages->shown[0].kind, fakes::ShownBox::Plain);

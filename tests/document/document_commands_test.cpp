@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QtEndian>
@@ -239,7 +238,6 @@ TEST_F(Documents, TheTableExportWritesTheHeadingAndChangesNoDocumentState) {
 }
 
 TEST_F(Documents, WithoutPrinterTheStartUpKeepsThePageUsedWithoutOne) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed here";
   app.Orientation = 2;
   app.DefaultPrinter();
   EXPECT_FALSE(app.PrinterExist);

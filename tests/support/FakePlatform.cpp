@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -63,6 +64,25 @@ std::optional<QString> FileDialogs::saveFile(const QString& prompt, const QStrin
 std::optional<std::uint32_t> ColorPicker::pick(std::uint32_t initial, const QString&) {
   asked.push_back(initial);
   return takeFront(answers);
+}
+
+bool Printers::pageSetup(QPageLayout& layout) {
+  setupShown.push_back(layout);
+  const auto answer = takeFront(setupAnswers);
+  if (!answer) return false;
+  layout = *answer;
+  return true;
+}
+
+std::unique_ptr<QPagedPaintDevice> Printers::print(QPageLayout& layout) {
+  printShown.push_back(layout);
+  const auto answer = takeFront(printAnswers);
+  if (!answer) return nullptr;
+  layout = *answer;
+  auto writer = std::make_unique<QPdfWriter>(pdfPath);
+  writer->setResolution(72);
+  writer->setPageLayout(layout);
+  return writer;
 }
 
 namespace {
@@ -152,6 +172,7 @@ Installed installFresh() {
   auto g = std::make_unique<SystemLog>();
   auto r = std::make_unique<Screen>();
   auto w = std::make_unique<SavingFiles>();
+  auto pr = std::make_unique<Printers>();
   out.messages = m.get();
   out.sound = s.get();
   out.fileDialogs = f.get();
@@ -163,6 +184,7 @@ Installed installFresh() {
   out.log = g.get();
   out.screen = r.get();
   out.savingFiles = w.get();
+  out.printers = pr.get();
   p->executable = QCoreApplication::applicationDirPath();
   p->resources = QDir(p->executable).filePath(QStringLiteral("resources"));
   p->preferences = tempPreferencesFolder();
@@ -177,6 +199,7 @@ Installed installFresh() {
   platform::install(std::move(g));
   platform::install(std::move(r));
   platform::install(std::move(w));
+  platform::install(std::move(pr));
   return out;
 }
 

@@ -121,6 +121,20 @@ public:
   std::unique_ptr<platform::SavingFile> create(const QString& path) override;
 };
 
+// No printer unless the test gives the default page. Each dialog takes the next answer: a
+// layout is OK with that choice, nothing (or no answer left) is Cancel. An accepted print
+// job is written as PDF to `pdfPath`.
+class Printers final : public platform::Printers {
+public:
+  std::optional<QPageLayout> page;
+  std::deque<std::optional<QPageLayout>> setupAnswers, printAnswers;
+  std::vector<QPageLayout> setupShown, printShown;  // the layout each dialog opened on
+  QString pdfPath;
+  std::optional<QPageLayout> defaultPage() override { return page; }
+  bool pageSetup(QPageLayout& layout) override;
+  std::unique_ptr<QPagedPaintDevice> print(QPageLayout& layout) override;
+};
+
 // Installs a fresh fake for every seam and keeps pointers to them. On destruction fresh
 // fakes are installed again, so no test ever reaches a real modal box.
 // The resources path is the build's resources folder; preferences go to a temporary folder.
@@ -136,6 +150,7 @@ struct Installed {
   SystemLog* log;
   Screen* screen;
   SavingFiles* savingFiles;
+  Printers* printers;
 };
 
 // Installs fresh fakes for every seam and returns them.
