@@ -3,6 +3,7 @@
 #include "calc/MW.h"
 #include "document/TableCells.h"
 #include "document/TablePrint.h"
+#include "graph/FontSizeDlg.h"
 #include "graph/GraphCanvas.h"
 #include "graph/WGraph.h"
 
@@ -46,13 +47,14 @@ void TApp::DoPrintImage() {
 void TApp::DoPrintTable() {
   if (!PtrSp) PrinterSetUp();
   if (!PrinterExist || !PtrSp) return;
+  const std::int32_t textSize = AskTableTextSize();
   const auto printer = confirmedPrinter(*PtrSp);
   if (!printer) return;
   TablePrintJob job;
   job.title = MW().TitreShort;
   job.rowCount = TableRowCount();
   job.cell = TableCellText;
-  job.textSize = 8;  // the size dialog's preset
+  job.textSize = textSize;
   job.printableHeight = PrintableHeightInPixels;
   job.surfaceWidth = surfaceSize(*printer).width();
   PrintTable(*printer, job);
