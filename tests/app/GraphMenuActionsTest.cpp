@@ -10,10 +10,12 @@
 #include "graph/WGraph.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <functional>
@@ -26,9 +28,16 @@ protected:
   void SetUp() override {
     AppFixture::SetUp();
     app->Event_Open();
+    Calc::AutoMargin = true;
+    Calc::AutoMarginValue = 5;
     MW().EFFonction->setPlainText(QStringLiteral("x*x"));
     MW().DoComputeGraph();
     fakes.messages->shown.clear();
+  }
+  void TearDown() override {
+    Calc::AutoMargin = true;  // the framing is module state: leave the start-up's
+    Calc::AutoMarginValue = 5;
+    AppFixture::TearDown();
   }
 
   // Chooses the entry with this tag while `answer` plays the user in the dialog it opens.
@@ -154,7 +163,7 @@ TEST_F(GraphMenuActions, ReframingOkStoresTheWindowAndRedrawsWithoutTouchingPref
   choose("crop", [] {
     TWCrop& d = WCrop();
     EXPECT_TRUE(d.RBAuto->isChecked());
-    EXPECT_EQ(d.EFXminScreen->text(), QStringLiteral("-5.50000e+0"));  // the 5 % margin
+    EXPECT_EQ(d.EFXminScreen->text(), QStringLiteral("-5.25000e+0"));  // the 5 % margin
     d.RBManu->click();
     d.EFXminScreen->setText(QStringLiteral("-2"));
     d.EFXmaxScreen->setText(QStringLiteral("3"));
