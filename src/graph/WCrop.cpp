@@ -145,8 +145,9 @@ void TWCrop::Event_Activate() {
 
   CombiEditNumStd1->DispoLeg = 2;
   CombiEditNumStd1->DispoArrow = 1;
-  CombiEditNumStd1->Resize(1, 50, 0x7F7F7F);
+  // The caption first, so the layout is made for the text it will show.
   CombiEditNumStd1->SetText(Calc::StrMarginPercent);
+  CombiEditNumStd1->Resize(1, 50, 0x7F7F7F);
   CombiEditNumStd1->SetValue(std::clamp(AAutoMarginValue, kMinMargin, kMaxMargin));
   CombiEditNumStd1->SetMinValue(kMinMargin);
   CombiEditNumStd1->SetMaxValue(kMaxMargin);

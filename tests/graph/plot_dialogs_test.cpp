@@ -97,7 +97,9 @@ TEST_F(PlotDialogs, StyleDialogShowsTheFiveValuesAndItsDesignedLayout) {
   EXPECT_EQ(d.PBOk->geometry(), QRect(20, 140 + 2 * h, 100, 20));
   EXPECT_EQ(d.PBCancel->geometry(), QRect(139, 140 + 2 * h, 100, 20));
   EXPECT_EQ(d.size(), QSize(259, 180 + 2 * h));
-  EXPECT_LE(d.CombiEditNumStdAxis->geometry().right(), d.width());  // the caption fits
+  EXPECT_LE(d.CombiEditNumStdAxis->geometry().right(), d.width());
+  for (CombiEditNumStd* f : {d.CombiEditNumStdStroke, d.CombiEditNumStdAxis})  // captions whole
+    EXPECT_LE(f->STTextC()->geometry().right(), f->width());
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Plot settings"));
   EXPECT_EQ(d.STPaperColor->text(), QStringLiteral("Color of paper"));
   EXPECT_EQ(d.PBCancel->text(), QStringLiteral("Cancel"));
@@ -211,6 +213,8 @@ TEST_F(PlotDialogs, CropShowsExtremaAndBoundsAndTheStateOfItsChoice) {
   EXPECT_EQ(d.RBAuto->y(), 122);
   EXPECT_EQ(d.CombiEditNumStd1->y(), 147);
   EXPECT_EQ(d.CombiEditNumStd1->x(), (457 - d.CombiEditNumStd1->width() + 1) / 2);
+  // The caption is laid out with its text, not cut.
+  EXPECT_LE(d.CombiEditNumStd1->STTextC()->geometry().right(), d.CombiEditNumStd1->width());
   EXPECT_TRUE(d.RBAuto->isChecked());
   EXPECT_TRUE(d.CombiEditNumStd1->isVisible());
   EXPECT_TRUE(d.EFXminScreen->isReadOnly());
