@@ -11,11 +11,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -243,4 +246,26 @@ TEST_F(GraphMenuActions, StyleAndFramingSurviveASaveAndAReopen) {
   EXPECT_FALSE(Calc::AutoMargin);
   EXPECT_EQ(Calc::AutoMarginValue, 20);
   EXPECT_EQ(Calc::Ymax, 40.0);
+}
+
+TEST_F(GraphMenuActions, ARightClickOnTheGraphOpensTheMenuAndItsChoiceRuns) {
+  WGraph().show();
+  QStringList captions;
+  bool cropShown = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions()) captions << a->text();
+    QTimer::singleShot(0, [&] {
+      cropShown = WCrop().isVisible();
+      WCrop().PBCancel->click();
+    });
+    menu->setActiveAction(menu->actions().last());
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(40, 30));
+  QApplication::sendEvent(WGraph().Cnvs, &rightClick);
+  EXPECT_EQ(captions, (QStringList{"Color of paper", "Line Color", "Line width", "Axis color",
+                                   "Line width of axes", "", "Fit the curve"}));
+  EXPECT_TRUE(cropShown);
 }
