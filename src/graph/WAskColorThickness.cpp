@@ -57,7 +57,7 @@ TWAskColorThickness::TWAskColorThickness() {
   setWindowTitle(QStringLiteral("Paramètres du tracé"));
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(259, 282);
+  setFixedSize(kDesignWidth, 282);
 
   STPaperColor = colourLabel(this, 14, QStringLiteral("Couleur du papier"));
   STStrokeColor = colourLabel(this, 37, QStringLiteral("Couleur du trait"));
@@ -101,6 +101,11 @@ void TWAskColorThickness::Resize() {
               STAxisColor->y() + STAxisColor->height() + 10);
   layOutWidth(*CombiEditNumStdAxis, Calc::StrAxisThickness, AxisThickness,
               CombiEditNumStdStroke->y() + CombiEditNumStdStroke->height() + 10);
+
+  // A caption too long for the design width widens the window instead of being cut.
+  const int fieldsRight = std::max(CombiEditNumStdStroke->x() + CombiEditNumStdStroke->width(),
+                                   CombiEditNumStdAxis->x() + CombiEditNumStdAxis->width());
+  setFixedWidth(std::max(kDesignWidth, fieldsRight));
 
   PBOk->resize(PBOk->width(), RovezBasic::PBHeight);
   PBCancel->resize(PBCancel->width(), RovezBasic::PBHeight);

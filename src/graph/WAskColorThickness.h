@@ -25,6 +25,7 @@ public:
   std::int32_t StrokeThickness = 0;
   bool IsOk = false;
 
+  static constexpr int kDesignWidth = 259;
   // Pen widths the documents accept.
   static constexpr std::int32_t kMinWidth = 1;
   static constexpr std::int32_t kMaxWidth = 100;

@@ -121,6 +121,20 @@ TEST_F(PlotDialogs, StyleDialogTextsFollowTheLanguageResetDoesNot) {
   EXPECT_EQ(d.PBCancel->text(), QStringLiteral("Annuler"));
 }
 
+TEST_F(PlotDialogs, StyleDialogHoldsItsFieldsWholeInEveryLanguage) {
+  for (int language : {0, 1, 2}) {
+    setLanguage(language);
+    TWAskColorThickness& d = styleDialogWith(0xFFF3CB, 0, 0xFF0000, 2, 1);
+    for (CombiEditNumStd* f : {d.CombiEditNumStdStroke, d.CombiEditNumStdAxis}) {
+      EXPECT_LE(f->x() + f->width(), d.width()) << language;
+      EXPECT_LE(f->STTextC()->geometry().right(), f->width()) << language;
+    }
+    EXPECT_GE(d.width(), 259) << language;
+    EXPECT_NEAR(d.PBReset->x() * 2 + d.PBReset->width(), d.width(), 1) << language;  // centred
+    d.PBCancel->click();
+  }
+}
+
 TEST_F(PlotDialogs, ResetThenOkGivesTheFactoryStyle) {
   TWAskColorThickness& d = styleDialogWith(0x112233, 0x445566, 0x778899, 9, 8);
   d.PBReset->click();
