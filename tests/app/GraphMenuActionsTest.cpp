@@ -109,21 +109,26 @@ TEST_F(GraphMenuActions, EveryStyleEntryOpensTheFiveValuesAndOkStoresThem) {
 }
 
 TEST_F(GraphMenuActions, CancelLeavesTheStyleAndPreferencesButRedraws) {
-  app->SomeThingHasChanged = true;
-  const StyleOf before = appStyle();
-  QFile::remove(prefsPath());
-  WGraph().Cnvs->Backdrop = QImage();
-  fakes.colorPicker->answers = {0x2040A0};
-  choose("strokecolor", [] {
-    TWAskColorThickness& d = WAskColorThickness();
-    emit d.RStroke->pressed();
-    typeInto(d.CombiEditNumStdStroke, QStringLiteral("9"));
-    d.PBCancel->click();
-  });
-  EXPECT_EQ(appStyle(), before);
-  EXPECT_FALSE(QFileInfo::exists(prefsPath()));
-  EXPECT_TRUE(app->SomeThingHasChanged);
-  EXPECT_FALSE(WGraph().Cnvs->Backdrop.isNull());  // drawn again
+  for (const char* tag :
+       {"backgroundcolor", "strokecolor", "strokethickness", "axiscolor", "axisthickness"}) {
+    app->SomeThingHasChanged = true;
+    const StyleOf before = appStyle();
+    QFile::remove(prefsPath());
+    WGraph().Cnvs->Backdrop = QImage();
+    fakes.colorPicker->answers = {0x2040A0};
+    choose(tag, [] {
+      TWAskColorThickness& d = WAskColorThickness();
+      emit d.RStroke->pressed();
+      typeInto(d.CombiEditNumStdStroke, QStringLiteral("9"));
+      d.PBReset->click();
+      d.PBCancel->click();
+    });
+    EXPECT_EQ(appStyle(), before) << tag;
+    EXPECT_EQ(graphStyle(), before) << tag;
+    EXPECT_FALSE(QFileInfo::exists(prefsPath())) << tag;
+    EXPECT_TRUE(app->SomeThingHasChanged) << tag;
+    EXPECT_FALSE(WGraph().Cnvs->Backdrop.isNull()) << tag;  // drawn again
+  }
 }
 
 TEST_F(GraphMenuActions, ACurveInThePaperColourIsDrawnInItsComplement) {
