@@ -4,6 +4,7 @@
 #include "document/PrintJob.h"
 #include "document/TableCells.h"
 #include "document/TablePrint.h"
+#include "graph/FontSizeDlg.h"
 #include "graph/GraphCanvas.h"
 #include "graph/WGraph.h"
 
@@ -29,13 +30,14 @@ void TApp::DoPrintImage() {
 void TApp::DoPrintTable() {
   if (!PtrSp) PrinterSetUp();
   if (!PrinterExist || !PtrSp) return;
+  const std::int32_t textSize = AskTableTextSize();
   const auto printer = OpenPrintJob(*this);
   if (!printer) return;
   TablePrintJob job;
   job.title = MW().TitreShort;
   job.rowCount = TableRowCount();
   job.cell = TableCellText;
-  job.textSize = 8;  // the size dialog's preset
+  job.textSize = textSize;
   job.printableHeight = PrintableHeightInPixels;
   job.surfaceWidth = surfaceSize(*PtrSp).width();
   PrintTable(*printer, job);

@@ -37,7 +37,31 @@ AxisScale scaleAxis(double lo, double hi, double span, double p0, double p1) {
   return {a, p0 - a * (centre - half)};
 }
 
+// The automatic window with its spans (kept: the window's own hi - lo can differ by rounding).
+struct AutoFrame {
+  Window window;
+  double sx;
+  double sy;
+};
+
+AutoFrame autoFrame(const Extrema& extrema, std::int32_t marginPercent, bool inverse) {
+  const double hmin = inverse ? extrema.OrdMin : extrema.AbsMin;
+  const double hmax = inverse ? extrema.OrdMax : extrema.AbsMax;
+  const double vmin = inverse ? extrema.AbsMin : extrema.OrdMin;
+  const double vmax = inverse ? extrema.AbsMax : extrema.OrdMax;
+  const double f = 1.0 + static_cast<double>(marginPercent) / 100.0;
+  const double cx = (hmax + hmin) / 2.0;
+  const double cy = (vmax + vmin) / 2.0;
+  const double sx = (hmax - hmin) * f;
+  const double sy = (vmax - vmin) * f;
+  return {{cx - sx / 2.0, cx + sx / 2.0, cy - sy / 2.0, cy + sy / 2.0}, sx, sy};
+}
+
 }  // namespace
+
+Window AutoWindow(const Extrema& extrema, std::int32_t marginPercent, bool inverse) {
+  return autoFrame(extrema, marginPercent, inverse).window;
+}
 
 Mapping FixeScales(Framing& framing, const Extrema& extrema, bool inverse, std::int32_t width,
                    std::int32_t height) {
@@ -45,19 +69,10 @@ Mapping FixeScales(Framing& framing, const Extrema& extrema, bool inverse, std::
   double sx = 0.0;
   double sy = 0.0;
   if (framing.AutoMargin) {
-    const double hmin = inverse ? extrema.OrdMin : extrema.AbsMin;
-    const double hmax = inverse ? extrema.OrdMax : extrema.AbsMax;
-    const double vmin = inverse ? extrema.AbsMin : extrema.OrdMin;
-    const double vmax = inverse ? extrema.AbsMax : extrema.OrdMax;
-    const double f = 1.0 + static_cast<double>(framing.AutoMarginValue) / 100.0;
-    const double cx = (hmax + hmin) / 2.0;
-    const double cy = (vmax + vmin) / 2.0;
-    sx = (hmax - hmin) * f;
-    sy = (vmax - vmin) * f;
-    w.Xmin = cx - sx / 2.0;
-    w.Xmax = cx + sx / 2.0;
-    w.Ymin = cy - sy / 2.0;
-    w.Ymax = cy + sy / 2.0;
+    const AutoFrame frame = autoFrame(extrema, framing.AutoMarginValue, inverse);
+    w = frame.window;
+    sx = frame.sx;
+    sy = frame.sy;
   } else {
     sx = w.Xmax - w.Xmin;
     sy = w.Ymax - w.Ymin;

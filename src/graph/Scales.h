@@ -5,6 +5,10 @@
 
 namespace graph {
 
+// The automatic window: the extrema (the horizontal range carries the abscissae, or the values
+// in inverse mode) widened by marginPercent around their centre.
+Window AutoWindow(const Extrema& extrema, std::int32_t marginPercent, bool inverse);
+
 // Fixes the visible window and the mapping for a canvas of width x height pixels.
 // Automatic framing derives the window from the extrema (the horizontal range carries the
 // abscissae, or the values in inverse mode) widened by AutoMarginValue percent around their

@@ -48,6 +48,9 @@ TWGraph::TWGraph() : QWidget(nullptr, Qt::Window) {
   Cnvs->setGeometry(design.canvas);
   STPenPosI = makeReadOutLabel(this, design.penPosI, QColor(0x00, 0x00, 0x00));
   STPenPosU = makeReadOutLabel(this, design.penPosU, QColor(0x00, 0x00, 0xFF));
+  Cnvs->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Cnvs, &QWidget::customContextMenuRequested, this,
+          platform::guarded("Cnvs_ContextualMenu", [this](const QPoint& pos) { showContextMenu(pos); }));
 }
 
 // ---- canvas handlers ----

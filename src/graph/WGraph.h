@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <string>
 
+class QAction;
 class QLabel;
+class QMenu;
 
 using Color = std::uint32_t;  // 0xRRGGBB
 
@@ -56,6 +58,9 @@ public:
   void Cnvs_MouseMove(std::int32_t x, std::int32_t y);
   bool Cnvs_MouseDown(std::int32_t x, std::int32_t y);
   void Cnvs_MouseUp(std::int32_t x, std::int32_t y);
+  // The context menu: restyling and reframing. Both answer false.
+  bool Cnvs_ConstructContextualMenu(QMenu* base, std::int32_t x, std::int32_t y);
+  bool Cnvs_ContextualMenuAction(QAction* hitItem);
 
   // Window notifications.
   void Event_Maximize();
@@ -99,6 +104,9 @@ private:
     std::array<std::uint64_t, 10> points{};
     std::array<std::uint64_t, 14> view{};
   };
+  void showContextMenu(const QPoint& pos);
+  void runPlotSettings();
+  void runReframing();
   SceneKey currentKey() const;
   graph::Scene currentScene() const;
   void render();
