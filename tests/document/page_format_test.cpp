@@ -1,6 +1,7 @@
 // The kept page format: the default printer's own paper at start-up, the page-setup and print
 // dialogs' choices afterwards, and the printed table's foot on the paper that is printed.
 #include "calc/mw_fixture.h"
+#include "support/ModalAnswers.h"
 #include "document/TableCells.h"
 #include "document/TablePrint.h"
 #include "support/PdfText.h"
@@ -38,7 +39,10 @@ void expectSizes(const TApp& a, const Sizes& want, const char* label) {
   EXPECT_EQ(got.printableWidth, want.printableWidth) << label;
 }
 
-using PageFormat = MWFixture;
+class PageFormat : public MWFixture {
+protected:
+  std::unique_ptr<QObject> sizeAnswers = AnswerFontSizeWithOk();
+};
 
 }  // namespace
 
