@@ -8,12 +8,15 @@
 #include "text/Format.h"
 #include "ui/AutoLangModule.h"
 #include "ui/RovezBasic.h"
+#include "ui/Tools.h"
 #include "update/SparkleModule.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,6 +78,10 @@ void TApp::ReadPreferences() {
   in.skip();
   assign(RovezBasic::MWTop, in.int32());  // remembered, not applied
   assign(RovezBasic::MWLeft, in.int32());
+  // The least left accepted is the tool palette's width; asking for it creates the palette,
+  // hidden.
+  RovezBasic::MWTop = std::max<std::int32_t>(100, RovezBasic::MWTop);
+  RovezBasic::MWLeft = std::max<std::int32_t>(Tools().width(), RovezBasic::MWLeft);
 
   OpenRecentModule_200::InitRecents();
   in.skip();

@@ -9,6 +9,9 @@
 #include "platform/Guard.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTimer>
 
 int _Startup() {
   _InitFileTypes();
@@ -41,5 +44,17 @@ void RunOpenNotification() {
       throw;
     }
   });
-  if (failed && !SplashScreen().isVisible()) MW().show();
+  if (failed && !SplashScreen().isVisible()) {
+    if (!App().AppFullName.isEmpty()) MW().setWindowTitle(App().AppFullName);
+    MW().show();
+  }
+}
+
+void OpenCommandLineDocuments(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString path = QFileInfo(arguments.at(i)).absoluteFilePath();
+    QTimer::singleShot(0, QCoreApplication::instance(), [path] {
+      platform::guard("Event_OpenDocument", [&path] { App().Event_OpenDocument(path); });
+    });
+  }
 }
