@@ -178,6 +178,7 @@ TEST_F(StartupDocument, ALongRunDuringTheSplashShowsItsProgressAndCancelStopsIt)
   bool splashWhenShown = false, windowWhenShown = true;
   bool visibleOverWindow = false;
   bool clicked = false;
+  int ticksOverWindow = 0;
   QTimer watcher;
   QObject::connect(&watcher, &QTimer::timeout, [&] {
     auto* progress = MW().findChild<QProgressDialog*>();
@@ -189,7 +190,9 @@ TEST_F(StartupDocument, ALongRunDuringTheSplashShowsItsProgressAndCancelStopsIt)
       SplashScreen().CacheSplashScreen();
       return;
     }
+    // Activation arrives through the event queue: give it up to a second.
     visibleOverWindow = QApplication::activeWindow() == progress;
+    if (!visibleOverWindow && ++ticksOverWindow < 50) return;
     clicked = true;
     auto* cancel = progress->findChild<QPushButton*>();
     ASSERT_NE(cancel, nullptr);
