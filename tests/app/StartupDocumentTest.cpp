@@ -31,13 +31,6 @@ protected:
     doc.NbrPoints = points;
     doc.XminField = xmin;
     doc.XmaxField = xmax;
-    doc.Xmin = -1.0;
-    doc.Xmax = 1.0;
-    doc.Ymin = -1.0;
-    doc.Ymax = 1.0;
-    doc.StrokeThickness = 2;
-    doc.AxisColor = 0xFF0000;
-    doc.BgkColor = 0xFFF3CB;
     doc.Function = function;
     const QString path = QDir(docs.path()).filePath(name);
     QFile file(path);
