@@ -51,10 +51,16 @@ void RunOpenNotification() {
 }
 
 void OpenCommandLineDocuments(const QStringList& arguments) {
+  QStringList paths;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QString path = QFileInfo(arguments.at(i)).absoluteFilePath();
-    QTimer::singleShot(0, QCoreApplication::instance(), [path] {
-      platform::guard("Event_OpenDocument", [&path] { App().Event_OpenDocument(path); });
-    });
+    paths << QFileInfo(arguments.at(i)).absoluteFilePath();
   }
+  if (paths.isEmpty()) return;
+  // One call opens them all in turn: a long run of the first keeps the event loop turning,
+  // and a second document opened from inside it would change the fields under that run.
+  QTimer::singleShot(0, QCoreApplication::instance(), [paths] {
+    for (const QString& path : paths) {
+      platform::guard("Event_OpenDocument", [&path] { App().Event_OpenDocument(path); });
+    }
+  });
 }

@@ -13,6 +13,7 @@ void _MakeDefaultView();
 void RunOpenNotification();
 
 // The files named on the command line (what a desktop launcher passes; the first argument is
-// the program) arrive as documents handed over by the system, each once the event loop runs:
-// after the start-up, with the splash on screen and the program answering during a long run.
+// the program) arrive as documents handed over by the system, one after the other, once the
+// event loop runs: after the start-up, with the splash on screen and the program answering
+// during a long run.
 void OpenCommandLineDocuments(const QStringList& arguments);

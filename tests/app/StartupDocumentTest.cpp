@@ -22,6 +22,11 @@
 
 namespace {
 
+// Every point loops 10^8 times: far longer than any test may wait.
+const QString kLongFunction = QStringLiteral(
+    "Function F(x As Double) As Double\nDim i As Integer\nDim s As Double\n"
+    "For i = 1 To 100000000\ns = s + 1\nNext\nReturn s\nEnd Function");
+
 class StartupDocument : public AppFixture {
 protected:
   // A version-3 document of its own values, written into the test's folder.
@@ -159,11 +164,7 @@ TEST_F(StartupDocument, AResizeByTheUserStillResetsTheDocumentsValues) {
 }
 
 TEST_F(StartupDocument, ALongRunDuringTheSplashShowsItsProgressAndCancelStopsIt) {
-  // Every point loops 10^8 times: far longer than any test may wait.
-  const QString path = writeDocument(
-      QStringLiteral("Long.oRd"), 100, -2.0, 2.0,
-      QStringLiteral("Function F(x As Double) As Double\nDim i As Integer\nDim s As Double\n"
-                     "For i = 1 To 100000000\ns = s + 1\nNext\nReturn s\nEnd Function"));
+  const QString path = writeDocument(QStringLiteral("Long.oRd"), 100, -2.0, 2.0, kLongFunction);
   app->Event_Open();
   MW().scriptHost().progressAfterMs = 100;
   MW().scriptHost().pumpEveryMs = 10;
@@ -212,6 +213,37 @@ TEST_F(StartupDocument, ALongRunDuringTheSplashShowsItsProgressAndCancelStopsIt)
   EXPECT_TRUE(fakes.messages->shown.empty()) << fakes.messages->texts().join("|").toStdString();
 }
 
+
+TEST_F(StartupDocument, SeveralDocumentsOpenOneAfterTheOtherAlsoWhenTheFirstRunsLong) {
+  const QString first = writeDocument(QStringLiteral("Long.oRd"), 100, -2.0, 2.0, kLongFunction);
+  const QString second = writeDocument(QStringLiteral("Line.oRd"), 30, 1.0, 4.0,
+                                       QStringLiteral("2*x"));
+  app->Event_Open();
+  MW().scriptHost().progressAfterMs = 50;
+  MW().scriptHost().pumpEveryMs = 10;
+  QStringList currentWhenCancelled;
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [&] {
+    auto* progress = MW().findChild<QProgressDialog*>();
+    if (!progress || !progress->isVisible()) return;
+    currentWhenCancelled << Calc::CurrentFileAbsolutePath;
+    progress->cancel();
+  });
+  canceller.start(20);
+  OpenCommandLineDocuments({QStringLiteral("ordinata"), first, second});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Calc::CurrentFileAbsolutePath == second; }, 20000));
+  canceller.stop();
+
+  // The second was not opened inside the first one's run.
+  EXPECT_EQ(currentWhenCancelled, QStringList{QString()});
+  TMW& mw = MW();
+  EXPECT_EQ(mw.EFFonction->toPlainText(), QStringLiteral("2*x"));
+  EXPECT_EQ(mw.CombiEditNumStd1->GetValue(), 30.0);
+  EXPECT_EQ(mw.CEditNumXmin->GetValue(), 1.0);
+  EXPECT_EQ(mw.CEditNumXmax->GetValue(), 4.0);
+  EXPECT_EQ(mw.tableRowCount(), 31);
+  EXPECT_EQ(OpenRecentModule_200::FilePathName, (QStringList{first, second}));
+}
 
 TEST_F(StartupDocument, TheMainWindowNeverShowsItsDesignTitle) {
   auto network = std::make_unique<ClickDuringNetworkQuery>();
