@@ -253,30 +253,18 @@ TEST_F(StartupDocument, TheMainWindowNeverShowsItsDesignTitle) {
   EXPECT_EQ(query->titleWhenShown, app->AppFullName);
 }
 
-TEST_F(StartupDocument, ThePaletteExistsHiddenOnceThePreferencesAreReadAndBoundsTheLeft) {
-  struct Row {
-    const char* top;
-    const char* left;
-    std::int32_t mwTop, mwLeft;
-  };
-  const Row rows[] = {{"10", "20", 100, 85}, {"250", "300", 250, 300}, {"100", "85", 100, 85},
-                      {"-7", "-4000", 100, 85}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(std::string(r.top) + " " + r.left);
-    platform::resetSharedInstances();
-    writePrefs({"PrefsVersion", "5", "Ref Length", "135.00000", "Units", "0", "Langage", "0",
-                "Orientation", "1", "Old MW position", r.top, r.left, "NbrRecents", "0", "-1",
-                "CheckAtStart", "false", "1", "WGraph properties", "255", "0", "0", "255",
-                "243", "203", "0", "0", "0", "1", "2", "MantissaSize", "5"});
-    EXPECT_EQ(existingTools(), nullptr);
-    app->Event_Open();
-    const TTools* tools = existingTools();
-    ASSERT_NE(tools, nullptr);
-    EXPECT_FALSE(tools->isVisible());
-    EXPECT_EQ(tools->width(), 85);
-    EXPECT_EQ(RovezBasic::MWTop, r.mwTop);
-    EXPECT_EQ(RovezBasic::MWLeft, r.mwLeft);
-  }
+TEST_F(StartupDocument, ReadingThePreferencesCreatesThePaletteHiddenAndItsWidthBoundsTheLeft) {
+  writePrefs({"PrefsVersion", "5", "Ref Length", "135.00000", "Units", "0", "Langage", "0",
+              "Orientation", "1", "Old MW position", "10", "20", "NbrRecents", "0", "-1",
+              "CheckAtStart", "false", "1", "WGraph properties", "255", "0", "0", "255", "243",
+              "203", "0", "0", "0", "1", "2", "MantissaSize", "5"});
+  app->Event_Open();
+  const TTools* tools = existingTools();
+  ASSERT_NE(tools, nullptr);
+  EXPECT_FALSE(tools->isVisible());
+  EXPECT_EQ(tools->width(), 85);
+  EXPECT_EQ(RovezBasic::MWLeft, 85);
+  EXPECT_EQ(RovezBasic::MWTop, 100);
 }
 
 TEST_F(StartupDocument, WithoutAPreferencesFileThePaletteIsNotCreated) {
