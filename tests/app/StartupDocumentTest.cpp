@@ -254,10 +254,9 @@ TEST_F(StartupDocument, TheMainWindowNeverShowsItsDesignTitle) {
 }
 
 TEST_F(StartupDocument, ReadingThePreferencesCreatesThePaletteHiddenAndItsWidthBoundsTheLeft) {
+  // A file that ends after the stored position: the rest keeps its defaults.
   writePrefs({"PrefsVersion", "5", "Ref Length", "135.00000", "Units", "0", "Langage", "0",
-              "Orientation", "1", "Old MW position", "10", "20", "NbrRecents", "0", "-1",
-              "CheckAtStart", "false", "1", "WGraph properties", "255", "0", "0", "255", "243",
-              "203", "0", "0", "0", "1", "2", "MantissaSize", "5"});
+              "Orientation", "1", "Old MW position", "10", "20"});
   app->Event_Open();
   const TTools* tools = existingTools();
   ASSERT_NE(tools, nullptr);
