@@ -1,9 +1,7 @@
-#include "app/App.h"
 #include "app/Startup.h"
 #include "platform/Guard.h"
 #include "platform/GuardedApplication.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 int main(int argc, char** argv) {
@@ -19,12 +17,6 @@ int main(int argc, char** argv) {
   if (!started) return 1;
   RunOpenNotification();
 
-  // Files named on the command line (what a desktop launcher passes) arrive as documents
-  // handed over by the system, once the start-up has finished.
-  const QStringList args = QApplication::arguments();
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    const QString path = QFileInfo(args.at(i)).absoluteFilePath();
-    platform::guard("Event_OpenDocument", [&path] { App().Event_OpenDocument(path); });
-  }
+  OpenCommandLineDocuments(QApplication::arguments());
   return app.exec();
 }

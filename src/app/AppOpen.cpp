@@ -80,6 +80,9 @@ void TApp::Event_Open() {
   ReadPreferences();
   RovezBasic::SetLangage();
 
+  // Once the splash is on screen the main window may be shown at any time (a click, a tick
+  // during a message box): it never shows its design title.
+  MW().setWindowTitle(AppFullName);
   SetLabelTextColour(*splash.STSplash, 0xFFFFFF);
   splash.STSplash->setText(RovezBasic::StrWelcome + QStringLiteral("\n") + AppFullName +
                            QStringLiteral(" !"));

@@ -9,6 +9,9 @@
 #include "platform/Guard.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTimer>
 
 int _Startup() {
   _InitFileTypes();
@@ -41,5 +44,23 @@ void RunOpenNotification() {
       throw;
     }
   });
-  if (failed && !SplashScreen().isVisible()) MW().show();
+  if (failed && !SplashScreen().isVisible()) {
+    if (!App().AppFullName.isEmpty()) MW().setWindowTitle(App().AppFullName);
+    MW().show();
+  }
+}
+
+void OpenCommandLineDocuments(const QStringList& arguments) {
+  QStringList paths;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    paths << QFileInfo(arguments.at(i)).absoluteFilePath();
+  }
+  if (paths.isEmpty()) return;
+  // One call opens them all in turn: a long run of the first keeps the event loop turning,
+  // and a second document opened from inside it would change the fields under that run.
+  QTimer::singleShot(0, QCoreApplication::instance(), [paths] {
+    for (const QString& path : paths) {
+      platform::guard("Event_OpenDocument", [&path] { App().Event_OpenDocument(path); });
+    }
+  });
 }

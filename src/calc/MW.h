@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <cstddef>
@@ -127,6 +128,7 @@ private:
   std::unique_ptr<MWScriptHost> myScript;
   bool running_ = false;
   bool layingOut_ = false;
+  QSize laidOutSize_;  // the window size the last layout was made for
 };
 
 // The one main window, created hidden on first use.

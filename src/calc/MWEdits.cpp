@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QWindowStateChangeEvent>
 
 void TMW::CombiEditNumStd1_CValueChanged(double) {
@@ -78,6 +79,9 @@ void TMW::closeEvent(QCloseEvent* event) {
 
 void TMW::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  // Showing the window delivers the size it was laid out for while hidden. That is no
+  // resize: laying out again would reset the values of a document read before the show.
+  if (event->size() == laidOutSize_) return;
   platform::guard("Event_Resized", [this] { Event_Resized(); });
 }
 

@@ -41,6 +41,7 @@ void TMW::DoResize() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{layingOut_};
+  laidOutSize_ = size();
 
   // The number-of-points field: laid out with the caption it holds now, then given the new one.
   CombiEditNumStd1->DispoLeg = 1;

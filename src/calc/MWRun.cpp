@@ -61,6 +61,11 @@ void TMW::DoComputeGraph() {
   setTableTextSize(*LB, mantissaSize >= 8 ? 10 : 0);
 
   Calc::NbrPt = text::toInt32(CombiEditNumStd1->GetValue());
+  // An emptied interval field still holds its value (a save would write it): show it again,
+  // so the plot uses the same value.
+  for (CEditNum* field : {CEditNumXmin, CEditNumXmax}) {
+    if (field->EF()->text().isEmpty()) field->SetValue(field->GetValue());
+  }
   const QString xminText = CEditNumXmin->EF()->text();
   const QString xmaxText = CEditNumXmax->EF()->text();
   dx = (text::CDbl(xmaxText.toStdString()) - text::CDbl(xminText.toStdString())) /

@@ -86,6 +86,13 @@ void MWScriptHost::keepAlive() {
     // The progress window is window-modal: the main window takes no input until the run ends.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     noteCancel();
+    // The main window shown at the end of the splash covers a progress window shown before
+    // it; bring the progress window back on top, where its Cancel can be reached.
+    if (progress_ && progressBeforeWindow_ && window_.isVisible()) {
+      progressBeforeWindow_ = false;
+      progress_->raise();
+      progress_->activateWindow();
+    }
   } else {
     // Before the progress window shows, repaint only: no click may start a second run.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -101,5 +108,6 @@ void MWScriptHost::showProgress() {
   progress_->setAutoClose(false);
   progress_->setMinimumDuration(0);
   QObject::connect(progress_.get(), &QProgressDialog::canceled, [this] { cancelled_ = true; });
+  progressBeforeWindow_ = !window_.isVisible();
   progress_->show();
 }

@@ -56,4 +56,5 @@ private:
   std::size_t expectedLines_ = 0;
   std::size_t pointsPrinted_ = 0;
   std::unique_ptr<QProgressDialog> progress_;
+  bool progressBeforeWindow_ = false;  // shown while the main window was still hidden
 };

@@ -215,6 +215,7 @@ TEST_F(Startup, AnErrorThatEndsTheOpenNotificationStillShowsTheMainWindow) {
   RunOpenNotification();
   EXPECT_EQ(fakes.messages->shown.size(), 1u);
   EXPECT_TRUE(MW().isVisible());
+  EXPECT_EQ(MW().windowTitle(), app->AppFullName);  // not the design title
 }
 
 TEST_F(Startup, StartupProperMakesFileTypesAppBindingsAndAHiddenMainWindow) {

@@ -4,6 +4,7 @@
 #include "calc/PointsTableModel.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
+#include "document/DocumentState.h"
 #include "graph/WGraph.h"
 #include "text/Format.h"
 
@@ -150,6 +151,40 @@ TEST_F(RunTest, AStepJustAboveTheLimitRuns) {
   EXPECT_TRUE(fake.messages->shown.empty());
   EXPECT_EQ(mw->tableRowCount(), 101);
 }
+
+struct EmptiedField {
+  bool xmin;           // which interval field the user empties
+  const char* typed;   // the value typed before emptying it
+  const char* shown;   // what the field shows again at Plot
+  double kept;         // the value the plot starts or ends at, and a save would write
+};
+
+class EmptiedIntervalField : public MWFixture, public ::testing::WithParamInterface<EmptiedField> {};
+
+TEST_P(EmptiedIntervalField, ShowsItsKeptValueAgainAndThePlotUsesIt) {
+  const EmptiedField c = GetParam();
+  CEditNum* field = c.xmin ? mw->CEditNumXmin : mw->CEditNumXmax;
+  field->EF()->setText(QString::fromLatin1(c.typed));
+  field->EF()->setText(QString());
+  app->SomeThingHasChanged = false;
+  mw->EFFonction->setPlainText(QStringLiteral("x"));
+  mw->DoComputeGraph();
+
+  EXPECT_TRUE(fake.messages->shown.empty());
+  EXPECT_EQ(field->EF()->text(), QString::fromLatin1(c.shown));
+  EXPECT_EQ(field->GetValue(), c.kept);
+  ASSERT_EQ(mw->tableRowCount(), 101);
+  EXPECT_EQ(c.xmin ? Calc::Absc.front() : Calc::Absc.back(), c.kept);
+  // What a save would write agrees with the plot.
+  const document::DocumentData doc = document::GatherDocument();
+  EXPECT_EQ(c.xmin ? doc.XminField : doc.XmaxField, c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EmptiedIntervalField,
+                         ::testing::Values(EmptiedField{true, "-2", "-2.00000", -2.0},
+                                           EmptiedField{false, "3.5", "+3.50000", 3.5},
+                                           EmptiedField{true, "0", "+.00000", 0.0},
+                                           EmptiedField{false, "", "+5.00000", 5.0}));
 
 struct ErrorCase {
   const char* function;
