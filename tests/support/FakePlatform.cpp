@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace fakes {
@@ -13,6 +14,15 @@ void MessageBoxes::caution(const QString& title, const QString& text) {
 }
 
 void MessageBoxes::note(const QString& text) { shown.push_back({ShownBox::Note, {}, text, {}, {}}); }
+
+bool MessageBoxes::offer(const QString& text, const QString& explanation,
+                         const QString& actionButton, const QString& closeButton) {
+  shown.push_back({ShownBox::Offer, {}, text, explanation, {actionButton, closeButton}});
+  if (offerAnswers.empty()) return false;
+  const bool answer = offerAnswers.front();
+  offerAnswers.pop_front();
+  return answer;
+}
 
 platform::SaveAnswer MessageBoxes::saveQuestion(const QString& message, const QString& explanation,
                                                 const QString& saveButton,
@@ -69,6 +79,18 @@ QString tempPreferencesFolder() {
   static QTemporaryDir dir;
   return dir.path();
 }
+// A program folder whose update framework names a loopback feed where nothing listens, so no
+// test reaches the build's real feed; tests that check for real bring their own server.
+QString fakeProgramFolder() {
+  static QTemporaryDir dir;
+  static const bool made = [] {
+    QDir(dir.path()).mkpath(QStringLiteral("Sparkle.framework"));
+    QFile feed(QDir(dir.path()).filePath(QStringLiteral("Sparkle.framework/feed-url")));
+    return feed.open(QIODevice::WriteOnly) && feed.write("https://127.0.0.1:9/appcast.xml\n") > 0;
+  }();
+  (void)made;
+  return dir.path();
+}
 }  // namespace
 
 Installed installFresh() {
@@ -93,8 +115,8 @@ Installed installFresh() {
   out.opener = o.get();
   out.log = g.get();
   out.screen = r.get();
-  p->executable = QCoreApplication::applicationDirPath();
-  p->resources = QDir(p->executable).filePath(QStringLiteral("resources"));
+  p->executable = fakeProgramFolder();
+  p->resources = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources"));
   p->preferences = tempPreferencesFolder();
   platform::install(std::move(m));
   platform::install(std::move(s));
