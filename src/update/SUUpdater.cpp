@@ -43,10 +43,20 @@ QUrl SUUpdater::loadedFeed() { return loaded(); }
 
 QString SUUpdater::programVersion() { return QStringLiteral(ORDINATA_VERSION); }
 
-SUUpdater::SUUpdater() : SUUpdater(loadedFeed(), FetchLimits{}, programVersion()) {}
+// As the window title shows it: the build number is not part of it.
+QString SUUpdater::programShortVersion() {
+  return QStringLiteral("%1.%2.%3")
+      .arg(ORDINATA_VERSION_MAJOR)
+      .arg(ORDINATA_VERSION_MINOR)
+      .arg(ORDINATA_VERSION_PATCH);
+}
 
-SUUpdater::SUUpdater(QUrl feed, FetchLimits limits, QString ownVersion)
+SUUpdater::SUUpdater()
+    : SUUpdater(loadedFeed(), FetchLimits{}, programVersion(), programShortVersion()) {}
+
+SUUpdater::SUUpdater(QUrl feed, FetchLimits limits, QString ownVersion, QString ownShortVersion)
     : feed_(std::move(feed)), ownVersion_(std::move(ownVersion)),
+      ownShortVersion_(ownShortVersion.isEmpty() ? ownVersion_ : std::move(ownShortVersion)),
       fetcher_(new FeedFetcher(limits, this)) {
   connect(fetcher_, &FeedFetcher::finished, this,
           platform::guarded("SUUpdater check", [this](const FetchResult& r) { onFetched(r); }));
@@ -100,7 +110,7 @@ void SUUpdater::onFetched(const FetchResult& result) {
     showUpdate(*item);
   } else {
     Event_updaterDidNotFindUpdate();
-    if (interactive_) platform::messages().plain(str(texts().upToDate).arg(ownVersion_));
+    if (interactive_) platform::messages().plain(str(texts().upToDate).arg(ownShortVersion_));
   }
 }
 
@@ -114,7 +124,7 @@ void SUUpdater::showUpdate(const SUAppcastItem& item) const {
   const QString version = item.displayVersionString();
   const QString text = str(t.newer).arg(version);
   // One pass, so a "%" in the feed's version is not read as a place holder.
-  const QString explanation = str(t.newerExplanation).arg(version, ownVersion_);
+  const QString explanation = str(t.newerExplanation).arg(version, ownShortVersion_);
   const QString page = isWebPage(item.releaseNotesLink) ? item.releaseNotesLink
                        : isWebPage(item.link)           ? item.link
                                                         : QString();

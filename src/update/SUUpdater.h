@@ -26,12 +26,13 @@ public:
   // feed. The address stays loaded for every updater made afterwards.
   static bool LoadFramework(const QString& frameworkFolder);
   static QUrl loadedFeed();
-  // The version the feed is compared with: this program's.
+  // The version the feed is compared with: this program's, and its short form for people.
   static QString programVersion();
+  static QString programShortVersion();
 
   SUUpdater();
   // Tests: another feed, other limits and another version of our own.
-  SUUpdater(QUrl feed, FetchLimits limits, QString ownVersion);
+  SUUpdater(QUrl feed, FetchLimits limits, QString ownVersion, QString ownShortVersion = {});
   ~SUUpdater() override;
 
   const QUrl& feedURL() const { return feed_; }
@@ -60,6 +61,7 @@ private:
 
   QUrl feed_;
   QString ownVersion_;
+  QString ownShortVersion_;
   FeedFetcher* fetcher_;
   bool interactive_ = false;
   bool pending_ = false;  // fetched, notifications and boxes still under way

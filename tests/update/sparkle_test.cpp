@@ -178,8 +178,12 @@ TEST_F(Sparkle, CheckAtStartShowsTheHintThenChecksTheFeedBesideTheProgram) {
   EXPECT_EQ(server.requested, QStringList{"/appcast.xml"});
   EXPECT_EQ(fake.log->lines, QStringList({"didFinishLoadingAppcast", "updaterDidNotFindUpdate"}));
   ASSERT_EQ(fake.messages->shown.size(), 2u);
+  // Our version as the window title shows it, without the build number.
+  EXPECT_EQ(SUUpdater::programShortVersion().count('.'), 2);
+  EXPECT_TRUE(SUUpdater::programVersion().startsWith(SUUpdater::programShortVersion() + "."));
   EXPECT_EQ(fake.messages->shown[1].text,
-            "You are up to date: version 1.0.0.0 is the newest version available.");
+            "You are up to date: version " + SUUpdater::programShortVersion() +
+                " is the newest version available.");
 }
 
 TEST_F(Sparkle, TheUpdateCommandFindsANewerVersionAndOpensItsPage) {
