@@ -38,6 +38,14 @@ struct Sparkle : ::testing::Test {
     RovezBasic::Langage = 0;
     platform::resetSharedInstances();
   }
+  LocalFeedServer server;
+  QTemporaryDir program;
+  // The program's framework folder names the local server's feed, which answers `appcast`.
+  void serveFeedBesideTheProgram(const QByteArray& appcast) {
+    ASSERT_TRUE(server.ready());
+    server.answer("/appcast.xml", {200, appcast});
+    writeFramework(program, server.url("/appcast.xml"));
+  }
   // A framework folder beside a program in `program` whose feed is `feed`.
   void writeFramework(const QTemporaryDir& program, const QString& feed) {
     QDir(program.path()).mkdir("Sparkle.framework");
@@ -163,11 +171,7 @@ TEST_F(Sparkle, StartUpWithoutCheckShowsNothingAndShowsTheCommand) {
 }
 
 TEST_F(Sparkle, CheckAtStartShowsTheHintThenChecksTheFeedBesideTheProgram) {
-  LocalFeedServer server;
-  ASSERT_TRUE(server.ready());
-  server.answer("/appcast.xml", {200, Appcast({{"0.5", "0.5"}, {"1.0.0.0", "1.0"}})});
-  QTemporaryDir program;
-  writeFramework(program, server.url("/appcast.xml"));
+  serveFeedBesideTheProgram(Appcast({{"0.5", "0.5"}, {"1.0.0.0", "1.0"}}));
   SparkleModule::CheckAtStart = true;
   fake.network->isConnected = false;  // the check at start does not ask
   SparkleModule::InitSparkle();
@@ -187,11 +191,7 @@ TEST_F(Sparkle, CheckAtStartShowsTheHintThenChecksTheFeedBesideTheProgram) {
 }
 
 TEST_F(Sparkle, TheUpdateCommandFindsANewerVersionAndOpensItsPage) {
-  LocalFeedServer server;
-  ASSERT_TRUE(server.ready());
-  server.answer("/appcast.xml", {200, Appcast({{"1.0.0.0", "1.0"}, {"1.2.0", "1.2"}})});
-  QTemporaryDir program;
-  writeFramework(program, server.url("/appcast.xml"));
+  serveFeedBesideTheProgram(Appcast({{"1.0.0.0", "1.0"}, {"1.2.0", "1.2"}}));
   SparkleModule::InitSparkle();
   EXPECT_TRUE(fake.messages->shown.empty());
   fake.network->isConnected = true;
