@@ -132,6 +132,7 @@ void SUUpdater::showUpdate(const SUAppcastItem& item) const {
     platform::messages().plain(text + QLatin1Char('\n') + explanation);
     return;
   }
-  if (platform::messages().offer(text, explanation, str(t.openReleasePage), str(t.later)))
-    platform::opener().openUrl(page);
+  if (platform::messages().offer(text, explanation, str(t.openReleasePage), str(t.later)) &&
+      !platform::opener().openUrl(page))
+    platform::messages().plain(str(t.noBrowser).arg(page));
 }

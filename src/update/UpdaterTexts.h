@@ -8,6 +8,7 @@ struct UpdaterTexts {
   const char16_t* newerExplanation; // %1 the newer version, %2 ours
   const char16_t* openReleasePage;
   const char16_t* later;
+  const char16_t* noBrowser;        // %1 the page's address
   const char16_t* upToDate;         // %1 our version
   const char16_t* failed;           // first line of every failure
   const char16_t* notHttps;         // %1 the address

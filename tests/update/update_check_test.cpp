@@ -74,6 +74,21 @@ TEST_F(UpdateCheck, ANewerVersionIsLoggedInOrderAndOffersItsReleasePage) {
   EXPECT_EQ(box.buttons, QStringList({"Open the release page", "Later"}));
   EXPECT_EQ(fake.opener->openedUrls, QStringList{"https://www.velmarin.example/ordinata/2.1.0.html"});
   EXPECT_EQ(server.requested, QStringList{"/appcast.xml"});
+
+  // Without a browser the address is shown, so the choice does not vanish without a trace.
+  fake.messages->shown.clear();
+  fake.messages->offerAnswers = {true};
+  fake.opener->urlResult = false;
+  check("/appcast.xml", true);
+  ASSERT_EQ(fake.messages->shown.size(), 2u);
+  EXPECT_EQ(fake.messages->shown[1].text, "No web browser could be opened. The release page is at:\n"
+                                          "https://www.velmarin.example/ordinata/2.1.0.html");
+  // Later opens nothing.
+  fake.messages->shown.clear();
+  fake.opener->openedUrls.clear();
+  check("/appcast.xml", true);
+  EXPECT_EQ(fake.messages->shown.size(), 1u);
+  EXPECT_TRUE(fake.opener->openedUrls.isEmpty());
 }
 
 TEST_F(UpdateCheck, OnlyOlderVersionsSayUpToDateAndLaterChecksAddRows) {
