@@ -3,7 +3,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth lua5.4 locales-all openssl)
+          libgtest-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth lua5.4 locales-all)
+
+# The update tests make their local HTTPS certificate with openssl.
+PACKAGES+=(openssl)
 
 install_missing() {
   local missing=()

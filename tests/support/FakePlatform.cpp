@@ -74,11 +74,6 @@ std::optional<std::uint32_t> ColorPicker::pick(std::uint32_t initial, const QStr
 }
 
 namespace {
-QString tempPreferencesFolder() {
-  // One temporary folder for the whole test run; tests that need a clean one make their own.
-  static QTemporaryDir dir;
-  return dir.path();
-}
 // A program folder whose update framework names a loopback feed where nothing listens, so no
 // test reaches the build's real feed; tests that check for real bring their own server.
 QString fakeProgramFolder() {
@@ -89,6 +84,12 @@ QString fakeProgramFolder() {
     return feed.open(QIODevice::WriteOnly) && feed.write("https://127.0.0.1:9/appcast.xml\n") > 0;
   }();
   (void)made;
+  return dir.path();
+}
+
+QString tempPreferencesFolder() {
+  // One temporary folder for the whole test run; tests that need a clean one make their own.
+  static QTemporaryDir dir;
   return dir.path();
 }
 }  // namespace
@@ -115,9 +116,10 @@ Installed installFresh() {
   out.opener = o.get();
   out.log = g.get();
   out.screen = r.get();
-  p->executable = fakeProgramFolder();
-  p->resources = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources"));
+  p->executable = QCoreApplication::applicationDirPath();
+  p->resources = QDir(p->executable).filePath(QStringLiteral("resources"));
   p->preferences = tempPreferencesFolder();
+  p->executable = fakeProgramFolder();  // resources stay the build's
   platform::install(std::move(m));
   platform::install(std::move(s));
   platform::install(std::move(f));
