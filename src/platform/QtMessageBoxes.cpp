@@ -32,9 +32,10 @@ public:
   }
   bool offer(const QString& text, const QString& explanation, const QString& actionButton,
              const QString& closeButton) override {
-    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text,
-                    QMessageBox::NoButton, QApplication::activeWindow());
-    box.setInformativeText(explanation);
+    // One plain text: the informative part of a box would read rich text from the feed.
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(),
+                    text + QStringLiteral("\n\n") + explanation, QMessageBox::NoButton,
+                    QApplication::activeWindow());
     QPushButton* action = box.addButton(actionButton, QMessageBox::AcceptRole);
     QPushButton* close = box.addButton(closeButton, QMessageBox::RejectRole);
     box.setDefaultButton(action);
