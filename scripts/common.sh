@@ -6,6 +6,9 @@ PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl
           libgtest-dev qt6-pdf-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth locales-all
           poppler-utils)
 
+# The update tests make their local HTTPS certificate with openssl.
+PACKAGES+=(openssl)
+
 install_missing() {
   local missing=()
   for p in "${PACKAGES[@]}"; do

@@ -30,6 +30,19 @@ public:
                     QMessageBox::Ok, QApplication::activeWindow());
     runPlain(box);
   }
+  bool offer(const QString& text, const QString& explanation, const QString& actionButton,
+             const QString& closeButton) override {
+    // One plain text: the informative part of a box would read rich text from the feed.
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(),
+                    text + QStringLiteral("\n\n") + explanation, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* action = box.addButton(actionButton, QMessageBox::AcceptRole);
+    QPushButton* close = box.addButton(closeButton, QMessageBox::RejectRole);
+    box.setDefaultButton(action);
+    box.setEscapeButton(close);
+    runPlain(box);
+    return box.clickedButton() == action;
+  }
   SaveAnswer saveQuestion(const QString& message, const QString& explanation,
                           const QString& saveButton, const QString& dontSaveButton,
                           const QString& cancelButton) override {

@@ -7,9 +7,21 @@
 #include "ui/RequiredItem.h"
 #include "update/TSUUpdater.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace SparkleModule {
+namespace {
+// The updater owns network objects, which must go before the application object does.
+void releaseAtQuit() {
+  static bool connected = false;
+  if (connected || !QCoreApplication::instance()) return;
+  connected = true;
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { Sparkle.reset(); });
+}
+}  // namespace
 
 void WriteCheckStartPrefs(QTextStream& stream) {
   stream << "CheckAtStart\n" << (CheckAtStart ? "true" : "false") << '\n';
@@ -24,13 +36,21 @@ void ReadCheckStartPrefs(QTextStream& stream) {
 void InitSparkle() {
   try {
     gSparkleOn = true;
-    const QString feed = TSUUpdater::configuredFeed();
-    if (!TSUUpdater::LoadFramework(feed)) {
+    const QString folder =
+        QDir(platform::paths().executableFolder()).filePath(QStringLiteral("Sparkle.framework"));
+    if (!QFileInfo(folder).isDir()) {
+      gSparkleOn = false;
+      platform::messages().plain(QStringLiteral("Nil folder item"));
+      return;
+    }
+    if (!TSUUpdater::LoadFramework(folder)) {
       platform::messages().plain(StrSparkleInitError);
       gSparkleOn = false;
       return;
     }
-    Sparkle = std::make_unique<TSUUpdater>(feed);
+    Sparkle = std::make_unique<TSUUpdater>();
+    releaseAtQuit();
+    Sparkle->CheckVersion();
     if (CheckAtStart) {
       platform::messages().plain(StrWarningForUpdate);
       Sparkle->checkForUpdates();

@@ -3,8 +3,9 @@
 
 #include <memory>
 
-class QTextStream;
 #include "update/TSUUpdater.h"
+
+class QTextStream;
 
 // The update component: its start at the end of start-up, the checks at start-up and on
 // request, the update-at-start preference and the texts of the update windows.
@@ -13,6 +14,7 @@ namespace SparkleModule {
 inline bool CheckAtStart = false;  // check for a newer version at start-up
 inline bool gSparkleOn = false;    // the update layer is loaded
 inline std::unique_ptr<TSUUpdater> Sparkle;  // the one updater, once loaded
+inline bool AfficheSiUpToDate = false;       // cleared by the update dialog's version comparison
 
 // Texts of the current language.
 inline QString StrSparkleInitError;

@@ -1,31 +1,34 @@
 #include "update/TSUUpdater.h"
 
 #include "platform/Platform.h"
+#include "update/UpdateGlobals.h"
+#include "update/WEventLog.h"
 
-#include <QUrl>
+#include <QListWidget>
 
-QString TSUUpdater::configuredFeed() {
-#ifdef ORDINATA_UPDATE_FEED
-  return QStringLiteral(ORDINATA_UPDATE_FEED);
-#else
-  return QString();
-#endif
+void TSUUpdater::log(const QString& message) {
+  platform::systemLog().write(message);
+  WEventLog().List->addItem(message);
 }
 
-bool TSUUpdater::LoadFramework(const QString& feed) {
-  const QUrl url(feed, QUrl::StrictMode);
-  return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+void TSUUpdater::Event_didFindValidUpdate(const SUAppcastItem& item) {
+  log(QStringLiteral("didFindValidUpdate"));
+  log(QStringLiteral("Title: ") + item.title);
+  log(QStringLiteral("Version: ") + item.displayVersionString());
+  log(QStringLiteral("DSA Signature: ") + item.DSASignature);
 }
 
-TSUUpdater::TSUUpdater(QString feed) : feed_(std::move(feed)) {}
+void TSUUpdater::Event_didFinishLoadingAppcast(const SUAppcast&) {
+  log(QStringLiteral("didFinishLoadingAppcast"));
+}
 
-void TSUUpdater::checkForUpdates() { check(true); }
-void TSUUpdater::checkForUpdateInformation() { check(false); }
+void TSUUpdater::Event_updaterDidNotFindUpdate() { log(QStringLiteral("updaterDidNotFindUpdate")); }
 
-void TSUUpdater::check(bool interactive) {
-  platform::systemLog().write(QStringLiteral("update check asked (") +
-                              (interactive ? QStringLiteral("interactive") : QStringLiteral("quiet")) +
-                              QStringLiteral("): ") + feed_);
-  throw UpdateError("Checking the update feed is not available in this version yet: " +
-                    feed_.toStdString());
+void TSUUpdater::Event_willInstallUpdate(const SUAppcastItem&) {
+  log(QStringLiteral("willInstallUpdate"));
+}
+
+void TSUUpdater::CheckVersion() {
+  UpdateGlobals::CheckVersion(QStringLiteral("TSUUpdater version: ("), UpdateGlobals::kUpdaterVersion,
+                              UpdateGlobals::kUpdaterVersion);
 }

@@ -1,32 +1,21 @@
 #pragma once
-#include <QString>
+#include "update/SUUpdater.h"
 
-#include <stdexcept>
-
-// An error of the update layer's own kind: its message is shown and the program goes on.
-class UpdateError : public std::runtime_error {
+// The program's updater: it only logs the layer's notifications, to the system log and as
+// rows of the hidden event-log window.
+class TSUUpdater : public SUUpdater {
+  Q_OBJECT
 public:
-  using std::runtime_error::runtime_error;
-};
+  using SUUpdater::SUUpdater;
 
-// Our update layer in its first form. It is "loaded" when the build names an HTTPS update
-// feed. It does not fetch the feed yet: a check says so instead of pretending to have found
-// nothing, and nothing is ever downloaded or run.
-class TSUUpdater {
-public:
-  // The feed the build was configured with (ORDINATA_UPDATE_FEED).
-  static QString configuredFeed();
-  // Whether a feed address can be used at all: an https:// address.
-  static bool LoadFramework(const QString& feed);
+  // Warns when this class's version is older than the update component's.
+  void CheckVersion();
 
-  explicit TSUUpdater(QString feed);
-  const QString& feedURL() const { return feed_; }
-
-  // The check with the layer's own user interface, and the quiet one.
-  void checkForUpdates();
-  void checkForUpdateInformation();
+  void Event_didFindValidUpdate(const SUAppcastItem& item) override;
+  void Event_didFinishLoadingAppcast(const SUAppcast& appcast) override;
+  void Event_updaterDidNotFindUpdate() override;
+  void Event_willInstallUpdate(const SUAppcastItem& item) override;
 
 private:
-  void check(bool interactive);
-  QString feed_;
+  static void log(const QString& message);
 };

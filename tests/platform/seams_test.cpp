@@ -1,5 +1,6 @@
 #include "support/FakePlatform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -52,4 +53,28 @@ TEST(Seams, RealMessageBoxesShowTextsAsPlainText) {
   platform::makeQtMessageBoxes()->caution(QStringLiteral("Warning !"), QStringLiteral("<b>a</b>.oRd"));
   EXPECT_EQ(format, Qt::PlainText);
   EXPECT_EQ(shown, QStringLiteral("<b>a</b>.oRd"));
+}
+
+TEST(Seams, RealOfferShowsPlainTextAndAnswersWithTheButtonClicked) {
+  // The explanation may carry a feed's text: it is shown as written too.
+  for (const bool chooseAction : {true, false}) {
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      format = box->textFormat();
+      shown = box->text();
+      for (QAbstractButton* b : box->buttons()) buttons << b->text();
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == (chooseAction ? "Open" : "Later")) b->click();
+    });
+    const bool answer = platform::makeQtMessageBoxes()->offer("A newer version <i>2</i> exists.",
+                                                              "You have <b>1</b>.", "Open", "Later");
+    EXPECT_EQ(answer, chooseAction);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, "A newer version <i>2</i> exists.\n\nYou have <b>1</b>.");
+    EXPECT_TRUE(buttons.contains("Open") && buttons.contains("Later"));
+  }
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPdfWriter>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -16,6 +17,15 @@ void MessageBoxes::caution(const QString& title, const QString& text) {
 }
 
 void MessageBoxes::note(const QString& text) { shown.push_back({ShownBox::Note, {}, text, {}, {}}); }
+
+bool MessageBoxes::offer(const QString& text, const QString& explanation,
+                         const QString& actionButton, const QString& closeButton) {
+  shown.push_back({ShownBox::Offer, {}, text, explanation, {actionButton, closeButton}});
+  if (offerAnswers.empty()) return false;
+  const bool answer = offerAnswers.front();
+  offerAnswers.pop_front();
+  return answer;
+}
 
 platform::SaveAnswer MessageBoxes::saveQuestion(const QString& message, const QString& explanation,
                                                 const QString& saveButton,
@@ -86,6 +96,19 @@ std::unique_ptr<QPagedPaintDevice> Printers::print(QPageLayout& layout) {
 }
 
 namespace {
+// A program folder whose update framework names a loopback feed where nothing listens, so no
+// test reaches the build's real feed; tests that check for real bring their own server.
+QString fakeProgramFolder() {
+  static QTemporaryDir dir;
+  static const bool made = [] {
+    QDir(dir.path()).mkpath(QStringLiteral("Sparkle.framework"));
+    QFile feed(QDir(dir.path()).filePath(QStringLiteral("Sparkle.framework/feed-url")));
+    return feed.open(QIODevice::WriteOnly) && feed.write("https://127.0.0.1:9/appcast.xml\n") > 0;
+  }();
+  (void)made;
+  return dir.path();
+}
+
 QString tempPreferencesFolder() {
   // One temporary folder for the whole test run; tests that need a clean one make their own.
   static QTemporaryDir dir;
@@ -188,6 +211,7 @@ Installed installFresh() {
   p->executable = QCoreApplication::applicationDirPath();
   p->resources = QDir(p->executable).filePath(QStringLiteral("resources"));
   p->preferences = tempPreferencesFolder();
+  p->executable = fakeProgramFolder();  // resources stay the build's
   platform::install(std::move(m));
   platform::install(std::move(s));
   platform::install(std::move(f));

@@ -13,7 +13,7 @@
 namespace fakes {
 
 struct ShownBox {
-  enum Kind { Plain, Caution, Note, SaveQuestion } kind;
+  enum Kind { Plain, Caution, Note, SaveQuestion, Offer } kind;
   QString title;  // caution title; empty otherwise
   QString text;   // text, or the message of the save question
   QString explanation;
@@ -24,9 +24,12 @@ class MessageBoxes final : public platform::MessageBoxes {
 public:
   std::vector<ShownBox> shown;
   std::deque<platform::SaveAnswer> saveAnswers;  // next answers; Cancel when empty
+  std::deque<bool> offerAnswers;                 // next answers; the close button when empty
   void plain(const QString& text) override;
   void caution(const QString& title, const QString& text) override;
   void note(const QString& text) override;
+  bool offer(const QString& text, const QString& explanation, const QString& actionButton,
+             const QString& closeButton) override;
   platform::SaveAnswer saveQuestion(const QString& message, const QString& explanation,
                                     const QString& saveButton, const QString& dontSaveButton,
                                     const QString& cancelButton) override;
