@@ -29,6 +29,19 @@ QString nameOf(const QWidget& w) {
 // QLineEdit keeps 2 pixels between its frame and its text on each side.
 constexpr int kLineEditMargin = 2;
 
+// One line of `text` in `font` against the room a control leaves for it.
+TextRoom oneLine(const QString& text, const QFont& font, int roomWidth, int roomHeight) {
+  const QFontMetrics fm(font);
+  TextRoom r;
+  r.known = true;
+  r.text = text;
+  r.textWidth = fm.horizontalAdvance(text);
+  r.textHeight = fm.height();
+  r.roomWidth = roomWidth;
+  r.roomHeight = roomHeight;
+  return r;
+}
+
 TextRoom label(const QLabel& l) {
   TextRoom r;
   if (!l.pixmap().isNull() || l.textFormat() == Qt::RichText) return r;
@@ -56,62 +69,34 @@ TextRoom label(const QLabel& l) {
 }
 
 TextRoom button(const QAbstractButton& b) {
-  TextRoom r;
-  r.known = true;
-  r.text = b.text();
-  r.text.remove(QLatin1Char('&'));
   QStyleOptionButton opt;
   opt.initFrom(&b);
   opt.text = b.text();
-  QRect room;
-  if (const auto* check = qobject_cast<const QCheckBox*>(&b)) {
-    opt.rect = check->rect();
-    room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check);
-  } else {
-    opt.rect = b.rect();
-    room = b.style()->subElementRect(QStyle::SE_PushButtonContents, &opt, &b);
-  }
-  const QFontMetrics fm(b.font());
-  r.textWidth = fm.horizontalAdvance(r.text);
-  r.textHeight = fm.height();
-  r.roomWidth = room.width();
-  r.roomHeight = b.height();
-  return r;
+  const bool check = qobject_cast<const QCheckBox*>(&b) != nullptr;
+  const QRect room = b.style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
+                                               &opt, &b);
+  QString shown = b.text();
+  shown.remove(QLatin1Char('&'));
+  return oneLine(shown, b.font(), room.width(), b.height());
 }
 
 TextRoom lineEdit(const QLineEdit& e) {
-  TextRoom r;
-  r.known = true;
-  r.text = e.text();
   QStyleOptionFrame opt;
   opt.initFrom(&e);
   opt.rect = e.contentsRect();
   opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
   const QRect room = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e)
                          .marginsRemoved(e.textMargins());
-  const QFontMetrics fm(e.font());
-  r.textWidth = fm.horizontalAdvance(r.text);
-  r.textHeight = fm.height();
-  r.roomWidth = room.width() - 2 * kLineEditMargin;
-  r.roomHeight = room.height();
-  return r;
+  return oneLine(e.text(), e.font(), room.width() - 2 * kLineEditMargin, room.height());
 }
 
 TextRoom comboBox(const QComboBox& c) {
-  TextRoom r;
-  r.known = true;
-  r.text = c.currentText();
   QStyleOptionComboBox opt;
   opt.initFrom(&c);
   opt.editable = c.isEditable();
   opt.frame = c.hasFrame();
   const QRect room = c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c);
-  const QFontMetrics fm(c.font());
-  r.textWidth = fm.horizontalAdvance(r.text);
-  r.textHeight = fm.height();
-  r.roomWidth = room.width();
-  r.roomHeight = c.height();
-  return r;
+  return oneLine(c.currentText(), c.font(), room.width(), c.height());
 }
 
 }  // namespace
