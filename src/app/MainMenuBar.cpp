@@ -1,6 +1,7 @@
 #include "app/MainMenuBar.h"
 
 #include "app/EditCommands.h"
+#include "app/MarkMenu.h"
 #include "app/MenuDispatch.h"
 #include "app/MenuTree.h"
 #include "platform/Guard.h"
@@ -66,7 +67,8 @@ void buildMenu(TMainMenuBar& bar, const std::vector<MenuRow>& rows) {
     QMenu* parent = bar.menu(QString::fromLatin1(row.parent));
     if (!parent) throw std::logic_error("menu parent missing");
     if (row.kind == MenuKind::Submenu) {
-      QMenu* sub = parent->addMenu(row.caption);
+      auto* sub = new TMarkMenu(row.caption, parent);
+      parent->addMenu(sub);
       sub->setObjectName(name);
       sub->menuAction()->setObjectName(name);
       continue;

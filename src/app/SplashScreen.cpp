@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/SharedInstance.h"
+#include "platform/TextSize.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,9 +23,7 @@ TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
   STSplash = new QLabel(this);
   STSplash->setObjectName(QStringLiteral("STSplash"));
   STSplash->setGeometry(160, 14, 320, 126);
-  // The design's text sizes are pixels.
-  QFont big(QStringLiteral("Arial"));
-  big.setPixelSize(24);
+  QFont big = platform::WithTextSize(QFont(QStringLiteral("Arial")), 24);
   big.setBold(true);
   big.setItalic(true);
   STSplash->setFont(big);

@@ -10,6 +10,7 @@
 #include "controls/CombiEditNumStd.h"
 #include "platform/Guard.h"
 #include "platform/SharedInstance.h"
+#include "platform/TextSize.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -53,11 +54,7 @@ void TMW::CreateControls() {
 
   LB = new QTableView(content);
   LB->setHorizontalHeader(new PointsTableHeader(LB));  // a long title is cut at its end
-  {
-    QFont font = QApplication::font(LB);
-    font.setPointSize(10);
-    LB->setFont(font);
-  }
+  LB->setFont(platform::WithTextSize(QApplication::font(LB), 10));
   points_ = new PointsTableModel(LB);
   points_->setHeadings(QStringLiteral("x"), QStringLiteral("f(x)"));
   LB->setModel(points_);

@@ -14,7 +14,12 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
+
+// As many points as a document may hold; more would exhaust memory before the run ends.
+constexpr std::int32_t kMostPoints = 10'000'000;
 
 void place(QWidget& w, const mwgeometry::Rect& r) { w.setGeometry(r.left, r.top, r.width, r.height); }
 
@@ -43,15 +48,21 @@ void TMW::DoResize() {
   } reset{layingOut_};
   laidOutSize_ = size();
 
-  // The number-of-points field: laid out with the caption it holds now, then given the new one.
+  // The number-of-points field.
   CombiEditNumStd1->DispoLeg = 1;
   CombiEditNumStd1->DispoArrow = 0;
-  CombiEditNumStd1->Resize(mwgeometry::kCombiMargin, mwgeometry::kCombiFieldWidth);
+  // The caption of this language first, so that the field is placed after it: laid out with
+  // the former one, a longer caption ("Anzahl der Punkte") ran under the field.
+  CombiEditNumStd1->SetText(Calc::StrNbrOfPoints);
+  // The field's design width, or more where the font draws the largest number wider.
+  const std::int32_t pointsWidth =
+      std::max(mwgeometry::kCombiFieldWidth,
+               CombiEditNumStd1->EditNumC()->WidthToShow(QString::number(kMostPoints)));
+  CombiEditNumStd1->Resize(mwgeometry::kCombiMargin, pointsWidth);
   CombiEditNumStd1->SetText(Calc::StrNbrOfPoints);
   CombiEditNumStd1->SetValue(100);
   CombiEditNumStd1->SetMinValue(2);
-  // As many points as a document may hold; more would exhaust memory before the run ends.
-  CombiEditNumStd1->SetMaxValue(10'000'000);
+  CombiEditNumStd1->SetMaxValue(kMostPoints);
   CombiEditNumStd1->SetStep(100);
 
   for (CEditNum* field : {CEditNumXmin, CEditNumXmax}) {

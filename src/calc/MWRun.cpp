@@ -15,6 +15,7 @@
 #include "controls/CombiEditNumStd.h"
 #include "graph/WGraph.h"
 #include "platform/Platform.h"
+#include "platform/TextSize.h"
 #include "text/Convert.h"
 #include "text/Rounding.h"
 
@@ -35,8 +36,7 @@ constexpr std::size_t kMostExpectedLines = 10'000'001;
 
 // Text size 0 is the toolkit's default size.
 void setTableTextSize(QTableView& table, int size) {
-  QFont font = QApplication::font(&table);
-  if (size > 0) font.setPointSize(size);
+  const QFont font = platform::WithTextSize(QApplication::font(&table), size);
   table.setFont(font);
   table.verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
 }

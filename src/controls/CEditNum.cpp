@@ -14,6 +14,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -208,6 +210,18 @@ void CEditNum::Resize(std::int32_t margin, std::int32_t width) {
   Margin = std::max(margin, 5);
   resize(ef_->width() + 2 * Margin, ef_->height() + 2 * Margin);
   ef_->move(Margin, Margin);
+}
+
+std::int32_t CEditNum::WidthToShow(const QString& text) const {
+  QStyleOptionFrame opt;
+  opt.initFrom(ef_);
+  opt.lineWidth = ef_->hasFrame() ? ef_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, ef_) : 0;
+  const QRect room =
+      ef_->style()->subElementRect(QStyle::SE_LineEditContents, &opt, ef_).marginsRemoved(ef_->textMargins());
+  constexpr int kInnerMargin = 2;  // QLineEdit's own space on each side of its text
+  const int beside = ef_->width() - room.width() + 2 * kInnerMargin;
+  const double w = controls::textMeasure().width(controls::toQFont(style_), text);
+  return beside + static_cast<std::int32_t>(std::ceil(w));
 }
 
 void CEditNum::applyTextColour(Color colour) {

@@ -40,6 +40,9 @@ public:
   void Increase();
   void Decrease();
   void Resize(std::int32_t margin, std::int32_t width);
+  // The width EF needs to show `text` whole in its font: the text, EF's frame and the line
+  // edit's inner margins.
+  std::int32_t WidthToShow(const QString& text) const;
   double GetValue() const { return Value; }
 
   void SetTextColor(Color colour);

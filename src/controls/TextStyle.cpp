@@ -1,5 +1,6 @@
 #include "controls/TextStyle.h"
 
+#include "platform/TextSize.h"
 #include <QApplication>
 #include <QPalette>
 
@@ -9,7 +10,7 @@ QFont toQFont(const TextStyle& style) {
   QFont font = QApplication::font();
   if (!style.name.isEmpty() && style.name.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
     font.setFamilies({style.name});
-  if (style.size > 0) font.setPointSizeF(style.size);
+  platform::SetTextSize(font, style.size);
   font.setBold(style.bold);
   font.setItalic(style.italic);
   font.setUnderline(style.underline);

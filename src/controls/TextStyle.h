@@ -8,7 +8,7 @@
 using Color = std::uint32_t;  // 0xRRGGBB
 
 // The text look that the kit's setters describe: a font name ("System" is the desktop's
-// font), a size in points (0 is the desktop's size) and three style flags.
+// font), a text size (platform::SetTextSize: pixels, 0 the desktop's size) and three style flags.
 namespace controls {
 
 struct TextStyle {

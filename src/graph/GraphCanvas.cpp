@@ -14,19 +14,22 @@ TGraphCanvas::TGraphCanvas(TWGraph& owner, QWidget* parent) : QWidget(parent), o
 
 void TGraphCanvas::setCrossHair(const CrossHair& cross) {
   cross_ = cross;
+  crossToDraw_ = cross.on;
   update();
 }
 
 void TGraphCanvas::clearCrossHair() {
   if (!cross_.on) return;
   cross_ = CrossHair{};
+  crossToDraw_ = false;
   update();
 }
 
 void TGraphCanvas::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!Backdrop.isNull()) p.drawImage(0, 0, Backdrop);
-  if (!cross_.on) return;
+  if (!crossToDraw_) return;
+  crossToDraw_ = false;
   const QColor colour = QColor::fromRgb(0xFF000000u | (cross_.colour & 0xFFFFFFu));
   // One-pixel lines across the whole canvas, ends included.
   if (cross_.hasColumn) p.fillRect(QRect(cross_.column, 0, 1, height() + 1), colour);

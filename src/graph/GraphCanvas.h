@@ -7,8 +7,9 @@
 class TWGraph;
 
 // The graph window's canvas. It paints the graph last rendered (its backdrop picture), so a
-// repaint always shows the current graph, and the read-out's cross-hair over it; the mouse
-// events go to the window's handlers.
+// repaint always shows the current graph. The read-out's cross-hair is drawn over it once, by
+// the paint its mouse move asked for: a later repaint (the window uncovered, restored) shows
+// the graph alone until the next mouse move. The mouse events go to the window's handlers.
 class TGraphCanvas : public QWidget {
   Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
     std::int32_t row = 0;
     std::uint32_t colour = 0x7F7F7F;  // 0xRRGGBB
   };
+  // The last cross-hair set, whether or not it is still on screen.
   const CrossHair& crossHair() const { return cross_; }
   void setCrossHair(const CrossHair& cross);
   void clearCrossHair();
@@ -41,4 +43,5 @@ protected:
 private:
   TWGraph& owner_;
   CrossHair cross_;
+  bool crossToDraw_ = false;  // the next paint draws cross_
 };

@@ -1,7 +1,5 @@
 #include "recent/RecentList.h"
 
-#include "text/Strings.h"
-
 namespace OpenRecentModule_200 {
 
 QString RecentCaption(const QString& path) {
@@ -15,9 +13,8 @@ bool IsStorablePath(const QString& path) {
   return !path.contains(QLatin1Char('\n')) && !path.contains(QLatin1Char('\r'));
 }
 
-bool SamePath(const QString& a, const QString& b) {
-  return text::SameText(a.toStdString(), b.toStdString());
-}
+// Linux file systems tell "Case.oRd" from "CASE.oRd": two paths are one entry only when equal.
+bool SamePath(const QString& a, const QString& b) { return a == b; }
 
 namespace {
 qsizetype indexOf(const QStringList& paths, const QString& path) {

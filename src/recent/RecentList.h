@@ -14,7 +14,7 @@ QString RecentCaption(const QString& path);
 // A path with a line break would break the preferences file, one path a line.
 bool IsStorablePath(const QString& path);
 
-// Two paths are the same entry under the program's one comparison rule.
+// Two paths are the same entry when they are equal, character for character.
 bool SamePath(const QString& a, const QString& b);
 
 // Records path as the newest entry: a listed path is exchanged with the newest entry (true is

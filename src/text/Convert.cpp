@@ -56,7 +56,7 @@ double outOfRange(std::string_view number) {
 std::string Str(double value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  char buffer[40];
+  char buffer[kShortestRoom + 1];
   std::size_t n = 0;
   if (value < 0) buffer[n++] = '-';
   n += WriteShortest(buffer + n, std::fabs(value));

@@ -5,8 +5,9 @@
 // Numbers to text and back, the same under every C locale.
 namespace text {
 
-// Digits and "-" for negatives, no "+". Integral values below 1e17 without point or exponent;
-// others in the shortest form that reads back exactly ("0.1", "1e-7", "1.5e+300");
+// Digits and "-" for negatives, no "+". Integral values as their exact digits, without point
+// or exponent, however large ("100000000000000000" for 1e17); others in the shortest form
+// that reads back exactly ("0.1", "1e-7", "2.5e-300");
 // "inf", "-inf", "nan".
 std::string Str(double value);
 

@@ -1,5 +1,7 @@
 #include "text/Format.h"
 
+#include "text/NumberForm.h"
+
 #include <algorithm>
 
 namespace text {
@@ -44,7 +46,7 @@ FormatPattern CompilePattern(std::string_view pattern) {
   if (!sawSign) p.signOffset = p.before.size();  // the minus goes right before the digits
 
   // Longest number part: the digits std::to_chars may write, plus one for a tie's extra digit.
-  std::size_t number = 32;  // Str's form, "inf", "nan"
+  std::size_t number = kShortestRoom;  // Str's form, "inf", "nan"
   if (p.hasDigits && p.scientific) {
     number = std::max<std::size_t>(number, 1 + 1 + static_cast<std::size_t>(p.maxDec) + 1 + 5);
   } else if (p.hasDigits) {

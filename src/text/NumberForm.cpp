@@ -24,14 +24,12 @@ std::size_t TidyExponent(char* digits, std::size_t length, char letter) {
 }
 
 std::size_t WriteShortest(char* out, double magnitude) {
-  char* const end = out + 32;
-  if (magnitude < 1e17 && magnitude == std::floor(magnitude)) {
-    return static_cast<std::size_t>(std::to_chars(out, end, static_cast<std::uint64_t>(magnitude)).ptr - out);
+  char* const end = out + kShortestRoom;
+  // Every double from 2^52 up is integral: all of them, up to the largest, as their exact digits.
+  if (magnitude == std::floor(magnitude)) {
+    return static_cast<std::size_t>(std::to_chars(out, end, magnitude, std::chars_format::fixed, 0).ptr - out);
   }
-  // Beyond 1e17 the plain form would show more than 17 significant digits: always the exponent.
-  const auto r = magnitude < 1e17 ? std::to_chars(out, end, magnitude)
-                                  : std::to_chars(out, end, magnitude, std::chars_format::scientific);
-  const std::size_t n = static_cast<std::size_t>(r.ptr - out);
+  const std::size_t n = static_cast<std::size_t>(std::to_chars(out, end, magnitude).ptr - out);
   return TidyExponent(out, n, 'e');
 }
 

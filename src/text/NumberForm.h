@@ -10,8 +10,12 @@ namespace text {
 // rewritten in place with `letter`. Returns the new length.
 std::size_t TidyExponent(char* digits, std::size_t length, char letter);
 
-// Str's form of `magnitude`: integral values below 1e17 as plain digits, others in the shortest
-// form that reads back exactly. Needs room for 32 characters; returns the length.
+// Room WriteShortest needs: the 309 digits of the largest double, or a shortest form.
+inline constexpr std::size_t kShortestRoom = 320;
+
+// Str's form of `magnitude`: integral values as their exact digits, without point or exponent
+// (1e17 is "100000000000000000"); others in the shortest form that reads back exactly.
+// Needs room for kShortestRoom characters; returns the length.
 std::size_t WriteShortest(char* out, double magnitude);
 
 // True when `magnitude` lies exactly half way between two multiples of 10^-decimals

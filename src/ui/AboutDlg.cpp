@@ -5,6 +5,7 @@
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/SharedInstance.h"
+#include "platform/TextSize.h"
 #include "ui/RovezBasic.h"
 #include "ui/RovezBasicTexts.h"
 
@@ -17,13 +18,11 @@
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, QLabel* l, const QRect& r, int pointSize) {
+QLabel* makeLabel(QWidget* parent, QLabel* l, const QRect& r, int textSize) {
   l->setParent(parent);
   l->setGeometry(r);
   l->setAlignment(Qt::AlignCenter);
-  QFont f = l->font();
-  f.setPointSize(pointSize);
-  l->setFont(f);
+  l->setFont(platform::WithTextSize(l->font(), textSize));
   l->setStyleSheet(QStringLiteral("color: #000000;"));
   return l;
 }
@@ -58,6 +57,7 @@ TAboutDlg::TAboutDlg() {
   PBOk = new QPushButton(QStringLiteral("Ok"), this);
   PBOk->setGeometry(131, 477, 80, 20);
   PBOk->setDefault(true);
+  PBOk->setFont(platform::WithTextSize(PBOk->font(), 11));
   STCopyright = makeLabel(this, new QLabel, QRect(20, 200, 302, 20), 11);
   STVersion = makeLabel(this, new QLabel, QRect(20, 178, 302, 20), 11);
   STLocalIP = makeLabel(this, new QLabel, QRect(20, 155, 302, 20), 11);
@@ -71,6 +71,7 @@ TAboutDlg::TAboutDlg() {
   makeLink(STURL);
   EFAbout = new QTextEdit(this);
   EFAbout->setGeometry(20, 234, 302, 89);
+  EFAbout->setFont(platform::WithTextSize(EFAbout->font(), 11));
   EFAbout->setStyleSheet(QStringLiteral("color: #000000; background-color: #CBFCEA;"));
   EFAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   EFAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,9 +2,11 @@
 
 #include "app/Pictures.h"
 #include "calc/Calc.h"
+#include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "platform/Guard.h"
 #include "platform/SharedInstance.h"
+#include "platform/TextSize.h"
 #include "text/Format.h"
 #include "text/Random.h"
 #include "text/Rounding.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 constexpr double kSampleScale = 98.69604401089359;  // ten times pi squared
@@ -58,6 +61,8 @@ TPrefsDlg::TPrefsDlg() {
   PPLangage = new QComboBox(this);
   PPLangage->setGeometry(110, 76, 133, 20);
   STLangage = label(this, QRect(110, 44, 133, 20), QStringLiteral("Choix du langage"), "#000000");
+  for (QWidget* w : std::initializer_list<QWidget*>{PBOk, PBCancel, PPLangage, STLangage})
+    w->setFont(platform::WithTextSize(w->font(), 11));
   ImageWell1 = new QLabel(this);
   ImageWell1->setGeometry(376, 14, 128, 128);
   ImageWell1->setScaledContents(true);
@@ -116,7 +121,8 @@ void TPrefsDlg::Init() {
   CombiFormat->DispoArrow = 0;
   // The caption first, so the layout is made for the text it will show.
   CombiFormat->SetText(Calc::StrMantisseSize);
-  CombiFormat->Resize(3, 20);
+  // The design's 20 pixels, or what "10" needs in the desktop's font.
+  CombiFormat->Resize(3, std::max(20, CombiFormat->EditNumC()->WidthToShow(QString::number(kMaxDecimals))));
   CombiFormat->SetText(Calc::StrMantisseSize);
   CombiFormat->SetValue(std::int32_t(MantissaSize - 1));
   CombiFormat->SetMinValue(kMinDecimals);

@@ -361,7 +361,7 @@ TEST_F(RunTest, InverseModeChangesOnlyTheFullTitle) {
 TEST_F(RunTest, LargeMantissaSetsTheTableTextSize) {
   app->MantissaSize = 8;
   mw->DoComputeGraph();
-  EXPECT_EQ(mw->LB->font().pointSize(), 10);
+  EXPECT_EQ(mw->LB->font().pixelSize(), 10);
   EXPECT_EQ(mw->points().cellText(0, 0), QStringLiteral("-5.00000000e+0"));
 }
 

@@ -72,7 +72,7 @@ TEST(CEditNumStyle, SettersReachTheTextBoxWithoutResizing) {
   font.Colour = 0x123456;
   field.SetTextFont(font);
   const QFont f = field.EF()->font();
-  EXPECT_EQ(f.pointSize(), 17);
+  EXPECT_EQ(f.pixelSize(), 17);  // design sizes are pixels
   EXPECT_TRUE(f.bold());
   EXPECT_TRUE(f.italic());
   EXPECT_TRUE(f.underline());
@@ -130,14 +130,14 @@ TEST(STTextSize, BoldExtraIsRoundedByTheProgramsRule) {
   font.Size = 9;
   caption.SetText("abcd", font);  // 20 + 4.5 -> 25
   EXPECT_EQ(caption.size(), QSize(25, 15));
-  EXPECT_EQ(caption.ST()->font().pointSize(), 9);
+  EXPECT_EQ(caption.ST()->font().pixelSize(), 9);
   EXPECT_TRUE(caption.ST()->font().bold());
 }
 
-TEST(STTextSize, OpenSetsTwelvePointsPlainBlack) {
+TEST(STTextSize, OpenSetsTwelvePixelsPlainBlack) {
   JournalPlatform platform;
   STText caption;
-  EXPECT_EQ(caption.ST()->font().pointSize(), 12);
+  EXPECT_EQ(caption.ST()->font().pixelSize(), 12);
   EXPECT_FALSE(caption.ST()->font().bold());
   EXPECT_EQ(caption.ST()->palette().color(QPalette::WindowText), QColor(Qt::black));
   EXPECT_EQ(caption.size(), QSize(147, 20));  // the design size until the first SetText

@@ -214,6 +214,29 @@ TEST_F(WGraphTest, MouseReadOutShowsTextsAndCrossHair) {
   EXPECT_EQ(w.Cnvs->crossHair().column, 421);
 }
 
+TEST_F(WGraphTest, ARepaintShowsTheGraphWithoutTheCrossHairUntilTheNextMouseMove) {
+  TWGraph& w = laidOutWithKnownMapping();
+  auto shown = [&w] { return w.Cnvs->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  w.DoMouseMove(421, 200);
+  const QImage withCross = shown();
+  EXPECT_EQ(pixelOf(withCross, 421, 100), 0x7F7F7Fu);
+  EXPECT_EQ(pixelOf(withCross, 100, 294), 0x7F7F7Fu);
+
+  // Uncovered, restored: the framework paints again with no mouse move in between.
+  const QImage repainted = shown();
+  EXPECT_TRUE(repainted == w.Cnvs->Backdrop);
+  EXPECT_NE(pixelOf(repainted, 421, 100), 0x7F7F7Fu);
+  EXPECT_TRUE(w.Cnvs->crossHair().on);  // remembered, only not drawn
+
+  // An out-of-range move draws nothing new; an in-range one brings the cross-hair back.
+  w.DoMouseMove(600, 200);
+  EXPECT_TRUE(shown() == w.Cnvs->Backdrop);
+  w.DoMouseMove(430, 210);
+  const QImage again = shown();
+  EXPECT_EQ(pixelOf(again, 430, 100), 0x7F7F7Fu);
+  EXPECT_NE(pixelOf(again, 421, 100), 0x7F7F7Fu);
+}
+
 TEST_F(WGraphTest, MouseMoveDoesNotRenderTheCurveAgain) {
   TWGraph& w = laidOutWithKnownMapping();
   const qint64 before = w.Cnvs->Backdrop.cacheKey();

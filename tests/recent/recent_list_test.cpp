@@ -56,14 +56,33 @@ TEST(RecentList, AFullListDropsIndexZeroOnlyForANewPath) {
   EXPECT_EQ(captions.size(), paths.size());
 }
 
-TEST(RecentList, PathsCompareWithTheProgramsCaseRule) {
+TEST(RecentList, PathsCompareExactlySoCaseMakesTwoEntries) {
   QStringList paths, captions;
-  AddEntry(paths, captions, "/d/Sine.oRd");
+  AddEntry(paths, captions, "/d/Case.oRd");
   AddEntry(paths, captions, "/d/other.oRd");
-  EXPECT_TRUE(AddEntry(paths, captions, "/D/SINE.ORD"));
-  EXPECT_EQ(paths.size(), 2);
-  // The listed path and its caption are kept as first recorded.
-  EXPECT_EQ(paths.last(), QStringLiteral("/d/Sine.oRd"));
+  const struct {
+    const char* path;
+    bool listed;
+  } cases[] = {
+      {"/d/Case.oRd", true},
+      {"/d/CASE.oRd", false},
+      {"/d/case.ord", false},
+      {"/D/Case.oRd", false},
+      {"/d/Case.oRd ", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(SamePath("/d/Case.oRd", c.path), c.listed);
+    QStringList p = paths, k = captions;
+    EXPECT_EQ(AddEntry(p, k, c.path), c.listed);  // true: exchanged, not added
+    EXPECT_EQ(p.size(), c.listed ? 2 : 3);
+    EXPECT_EQ(p.last(), QString::fromUtf8(c.path));
+  }
+  // Both spellings listed: removing one leaves the other.
+  AddEntry(paths, captions, "/d/CASE.oRd");
+  EXPECT_TRUE(RemoveEntry(paths, captions, "/d/CASE.oRd"));
+  EXPECT_EQ(paths, QStringList({"/d/Case.oRd", "/d/other.oRd"}));
+  EXPECT_FALSE(RemoveEntry(paths, captions, "/d/CASE.oRd"));
 }
 
 TEST(RecentList, RemoveTakesOutOneEntryWithItsCaption) {

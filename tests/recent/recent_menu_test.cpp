@@ -1,9 +1,12 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/MarkMenu.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/FakePlatform.h"
 #include "ui/RovezBasic.h"
 
+#include <QMenu>
+#include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,6 +69,32 @@ TEST_F(RecentMenu, FifteenEntriesFillEverySlot) {
   EXPECT_EQ(SubMenuSlot(0)->text(), QStringLiteral("p/P15"));
   EXPECT_EQ(SubMenuSlot(14)->data().toInt(), 0);
   EXPECT_EQ(SubMenuSlot(14)->text(), QStringLiteral("p/P1"));
+}
+
+TEST_F(RecentMenu, NamesDifferingInCaseAreTwoEntriesAndOnlyTheCheckedOneShowsAMark) {
+  AddRecent("/d/Case.oRd");
+  AddRecent("/d/CASE.oRd");
+  AddRecent("/d/Case.oRd");  // the first one again: exchanged to the newest place
+  EXPECT_EQ(NbrRecents, 2);
+  EXPECT_EQ(SubMenuSlot(0)->text(), QStringLiteral("d/Case.oRd"));
+  EXPECT_EQ(SubMenuSlot(1)->text(), QStringLiteral("d/CASE.oRd"));
+
+  auto* menu = dynamic_cast<TMarkMenu*>(MenuOpenRecent()->menu());
+  ASSERT_NE(menu, nullptr);
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    QStyleOptionMenuItem option;
+    menu->initStyleOption(&option, SubMenuSlot(k));
+    const bool marked = k == 0;
+    EXPECT_EQ(SubMenuSlot(k)->isChecked(), marked);
+    EXPECT_EQ(option.checked, marked);
+    // An unchecked slot is drawn without a box.
+    EXPECT_EQ(option.checkType, marked ? QStyleOptionMenuItem::NonExclusive : QStyleOptionMenuItem::NotCheckable);
+  }
+  UnCheckRecentsMenus();
+  QStyleOptionMenuItem option;
+  menu->initStyleOption(&option, SubMenuSlot(0));
+  EXPECT_EQ(option.checkType, QStyleOptionMenuItem::NotCheckable);
 }
 
 TEST_F(RecentMenu, APathWithALineBreakIsNotRecorded) {

@@ -23,19 +23,37 @@ TEST(Str, Forms) {
       {1e15, "1000000000000000"},
       {9007199254740993.0, "9007199254740992"},
       {12345678901234567.0, "12345678901234568"},
-      {1e17, "1e+17"},
-      {123456789012345680000.0, "1.2345678901234568e+20"},
+      // Every integral value as its exact digits, without exponent, up to the largest.
+      {1e17, "100000000000000000"},
+      {-1e17, "-100000000000000000"},
+      {18446744073709551616.0, "18446744073709551616"},  // 2^64, past the 64-bit integers
+      {123456789012345680000.0, "123456789012345683968"},
+      {1e23, "99999999999999991611392"},
+      {2.5e-300, "2.5e-300"},
       {0.1, "0.1"},
       {-2.5, "-2.5"},
       {1.0 / 3.0, "0.3333333333333333"},
       {1e-7, "1e-7"},
-      {1.5e300, "1.5e+300"},
       {5e-324, "5e-324"},
       {kInf, "inf"},
       {-kInf, "-inf"},
       {std::numeric_limits<double>::quiet_NaN(), "nan"},
   };
   for (const auto& c : cases) EXPECT_EQ(text::Str(c.value), c.expected) << c.value;
+}
+
+TEST(Str, LargeIntegralValuesShowAllTheirDigitsAndReadBack) {
+  const std::string largest = text::Str(std::numeric_limits<double>::max());
+  EXPECT_EQ(largest.size(), 309u);
+  EXPECT_EQ(largest.substr(0, 20), "17976931348623157081");
+  EXPECT_EQ(largest.substr(289), "50404026184124858368");
+  EXPECT_EQ(text::Str(-std::numeric_limits<double>::max()), "-" + largest);
+  const std::string big = text::Str(1.5e300);
+  EXPECT_EQ(big.size(), 301u);
+  EXPECT_EQ(big.find_first_not_of("0123456789"), std::string::npos) << big;
+  for (double v : {1e17, 1.5e300, 6.02214076e23, 9.87654321e150, -4.2e200, std::numeric_limits<double>::max()}) {
+    EXPECT_EQ(text::Val(text::Str(v)), v) << v;
+  }
 }
 
 TEST(Val, ReadsTheLongestLeadingNumber) {

@@ -14,7 +14,9 @@ namespace {
 
 bool save(const QImage& image, const QDir& dir, const char* name) {
   const QString path = dir.filePath(QString::fromUtf8(name));
-  if (!image.save(path, "JPG", 95)) {
+  // The desktop's icon themes take PNG; the program's own pictures are JPEG.
+  const bool png = path.endsWith(QLatin1String(".png"));
+  if (!image.save(path, png ? "PNG" : "JPG", png ? -1 : 95)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
   }
@@ -218,6 +220,7 @@ int main(int argc, char** argv) {
   }
   bool ok = save(dog(), dir, "A Dog.jpg");
   ok = save(icon128(), dir, "Icon128.jpg") && ok;
+  ok = save(icon128(), dir, "ordinata.png") && ok;  // the desktop entry's icon
   ok = save(arrow(true), dir, "ArrowUpOrange32x32.jpg") && ok;
   ok = save(arrow(false), dir, "ArrowDownOrange32x32.jpg") && ok;
   ok = save(stopIcon(), dir, "IconeArret32x32.jpg") && ok;
