@@ -1,10 +1,14 @@
 // Times MW.DoComputeGraph with the default function for growing numbers of points, headless,
 // and runs the engine alone on the same generated script with a host that only counts, so
-// the two can be compared in the same run. Prints the figures; exits 1 when a target is missed.
+// the two can be compared in the same run. Measures the resident memory per point at the peak,
+// after the run and after the table is cleared, and whether a small plot after a huge one is as
+// light as a first one. On a display, starts plot_window_bench to time the largest plot in the
+// real window and prints it beside the headless time. Exits 1 when a target is missed.
 #include "app/App.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
 #include "calc/MWVectorUnit.h"
+#include "calc/PointsRecorder.h"
 #include "calc/PointsTableModel.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
@@ -12,13 +16,15 @@
 #include "script/Engine.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
 
-#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -111,24 +117,35 @@ int main(int argc, char** argv) {
     sizes.clear();
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
   }
+  // The memory figures of each size, printed after the times.
+  struct Memory {
+    int n;
+    long long peak, afterRun, afterClear;
+  };
+  std::vector<Memory> memory;
+  long long freshSmallRss = 0;  // the whole program after its first 100,000-point plot
+  double headlessLargestMs = 0;
+  int largest = 0;
+  const auto setRequest = [&mw](int n) {
+    mw.CombiEditNumStd1->SetValue(static_cast<std::int32_t>(n));
+    mw.CEditNumXmin->SetValue(-5.0);
+    mw.CEditNumXmax->SetValue(5.0);
+    mw.EFFonction->setPlainText(QStringLiteral("sin(x) + 0.2*cos(4*x) + 0.1*sin(7*x+1)"));
+  };
   for (const int n : sizes) {
     // The machine is shared: the best of a few runs of each, taken in turn, is the figure.
-    const int repeats = n >= 10000000 ? 1 : 5;
+    const int repeats = n >= 10000000 ? 3 : 5;
+    long long before = 0, afterRun = 0;
     double mwMs = 1e300, engineMs = 1e300, mwCpu = 1e300, engineCpu = 1e300;
     long long peak = 0;
     int rows = 0;
     bool engineOk = true;
     qint64 longestGap = 0;
     for (int r = 0; r < repeats; ++r) {
-      // Start each run from an empty table so the peak belongs to this run alone.
-      mw.points().clear();
-      Calc::Absc = {};
-      Calc::Ord = {};
-      malloc_trim(0);
-      mw.CombiEditNumStd1->SetValue(static_cast<std::int32_t>(n));
-      mw.CEditNumXmin->SetValue(-5.0);
-      mw.CEditNumXmax->SetValue(5.0);
-      mw.EFFonction->setPlainText(QStringLiteral("sin(x) + 0.2*cos(4*x) + 0.1*sin(7*x+1)"));
+      // Start each run from an empty table, cleared as the program clears it, so the peak
+      // belongs to this run alone.
+      calc::StartPoints(mw.points());
+      setRequest(n);
 
       // A timer that should tick every 10 ms: its longest gap is how long the loop went unserved.
       QElapsedTimer sinceTick;
@@ -138,7 +155,7 @@ int main(int argc, char** argv) {
                        [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
       watcher.progressPaints = 0;
 
-      const long long before = statusBytes("VmRSS");
+      before = statusBytes("VmRSS");
       resetPeak();
       QElapsedTimer clock;
       clock.start();
@@ -150,6 +167,7 @@ int main(int argc, char** argv) {
       mwCpu = std::min(mwCpu, threadCpuMs() - cpu);
       ticker.stop();
       peak = std::max(peak, statusBytes("VmHWM") - before);
+      afterRun = statusBytes("VmRSS");
       rows = mw.tableRowCount();
 
       CountingHost host;
@@ -169,6 +187,14 @@ int main(int argc, char** argv) {
     drawClock.start();
     WGraph().DrawCurve();
     const double drawMs = drawClock.nsecsElapsed() / 1e6;
+    if (n == 100000 && freshSmallRss == 0) freshSmallRss = afterRun;
+    // The table cleared as a new computation clears it.
+    calc::StartPoints(mw.points());
+    memory.push_back({n, peak, afterRun - before, statusBytes("VmRSS") - before});
+    if (n >= largest) {
+      largest = n;
+      headlessLargestMs = mwMs;
+    }
 
     const double ratio = mwMs / engineMs;
     const double cpuRatio = mwCpu / engineCpu;
@@ -190,6 +216,63 @@ int main(int argc, char** argv) {
       if (watcher.progressPaints == 0) ok = false;
     }
   }
+
+  std::printf("\nResident memory per point (bytes): at the peak of the run, after the run (the\n"
+              "table and the points kept), and after the table is cleared.\n");
+  std::printf("%10s %11s %11s %11s\n", "points", "peak", "after run", "after clear");
+  for (const Memory& m : memory) {
+    const double points = m.n + 1.0;
+    std::printf("%10d %11.1f %11.1f %11.1f\n", m.n, m.peak / points, m.afterRun / points,
+                m.afterClear / points);
+  }
+
+  // A small plot after a huge one holds about what a first small plot holds.
+  if (freshSmallRss > 0 && largest >= 1000000) {
+    calc::StartPoints(mw.points());
+    setRequest(100000);
+    mw.DoComputeGraph();
+    const long long rss = statusBytes("VmRSS");
+    const double ratio = double(rss) / double(freshSmallRss);
+    std::printf("program after a 100,000-point plot: %.1f MB the first time, %.1f MB after the "
+                "%d-point plot (%.2fx, target <= 1.5x)\n",
+                freshSmallRss / 1e6, rss / 1e6, largest, ratio);
+    if (ratio > 1.5) ok = false;
+  }
+  calc::StartPoints(mw.points());
+
+  // The largest plot in the real window, from the click to the painted graph.
+  if (largest > 0) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+      std::printf("in-program plot: skipped, no display (run under Xvfb with DISPLAY set)\n");
+    } else {
+      QProcess window;
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+      window.setProcessEnvironment(env);
+      window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+      const QString program =
+          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plot_window_bench"));
+      window.start(program, {QStringLiteral("3"), QString::number(largest)});
+      window.waitForFinished(10 * 60 * 1000);
+      const QString out = QString::fromUtf8(window.readAllStandardOutput());
+      double windowMs = 0;
+      for (const QString& line : out.split(QLatin1Char('\n'))) {
+        const QStringList f = line.split(QLatin1Char(' '));
+        if (f.size() == 4 && f[0] == QLatin1String("window")) windowMs = f[2].toDouble();
+      }
+      if (windowMs > 0) {
+        const double ratio = windowMs / headlessLargestMs;
+        std::printf("%d points, best of 3 wall: in the program (click to painted graph) %.1f ms, "
+                    "headless %.1f ms: %.2fx (target <= 1.15x)\n",
+                    largest, windowMs, headlessLargestMs, ratio);
+        if (ratio > 1.15) ok = false;
+      } else {
+        std::printf("in-program plot: no figure (%s)\n", qPrintable(out.trimmed()));
+        ok = false;
+      }
+    }
+  }
+
   if (std::ifstream load("/proc/loadavg"); load) {
     std::string avg;
     std::getline(load, avg);
