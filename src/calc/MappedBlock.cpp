@@ -23,7 +23,10 @@ MappedBlock::MappedBlock(std::size_t bytes) {
   const std::size_t page = pageSize();
   if (bytes > static_cast<std::size_t>(-1) - page) throw std::bad_alloc();
   const std::size_t rounded = (bytes + page - 1) / page * page;
-  void* p = mmap(nullptr, rounded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  // The rows fill a block from its start at once: its pages are mapped in one go rather than
+  // one fault at a time.
+  void* p = mmap(nullptr, rounded, PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
   if (p == MAP_FAILED) throw std::bad_alloc();
   data_ = static_cast<char*>(p);
   size_ = rounded;

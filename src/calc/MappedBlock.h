@@ -7,7 +7,7 @@
 class MappedBlock {
 public:
   MappedBlock() = default;
-  // Throws std::bad_alloc when the system refuses; the bytes are zero until written.
+  // Throws std::bad_alloc when the system refuses; the bytes start as zeros.
   explicit MappedBlock(std::size_t bytes);
   ~MappedBlock();
   MappedBlock(MappedBlock&& other) noexcept;

@@ -88,7 +88,9 @@ TEST_F(StandaloneView, DottedLinesBetweenRowsSolidLineBetweenColumnsColouredText
   for (int x = 0; x < image.width(); ++x) {
     if (x == columnLine || !isGrid(x, lineY)) continue;
     ++dots;
-    if (x + 1 != columnLine && x + 1 < image.width()) EXPECT_FALSE(isGrid(x + 1, lineY)) << x;
+    if (x + 1 != columnLine && x + 1 < image.width()) {
+      EXPECT_FALSE(isGrid(x + 1, lineY)) << x;
+    }
   }
   EXPECT_GT(dots, image.width() / 5);
   // Between columns: unbroken down the rows, and nothing below the last row.
@@ -133,10 +135,8 @@ TEST_F(StandaloneView, OneRowIsSelectedByClickOrKeys) {
   for (const Step& s : steps) {
     QTest::keyClick(&view, s.key);
     EXPECT_EQ(view.selectedRow(), s.selected) << s.key;
-    if (s.atBottom)
-      EXPECT_EQ(view.topRow(), view.verticalScrollBar()->maximum()) << s.key;
-    else
-      EXPECT_EQ(view.topRow(), 0) << s.key;
+    const int top = s.atBottom ? view.verticalScrollBar()->maximum() : 0;
+    EXPECT_EQ(view.topRow(), top) << s.key;
   }
   // A click below the last row changes nothing; a reset drops the selection.
   view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
