@@ -10,6 +10,7 @@
 #include "calc/MWVectorUnit.h"
 #include "calc/PointsRecorder.h"
 #include "calc/PointsTableModel.h"
+#include "calc/PointsTableView.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "graph/WGraph.h"
@@ -239,6 +240,47 @@ int main(int argc, char** argv) {
     if (ratio > 1.5) ok = false;
   }
   calc::StartPoints(mw.points());
+
+  // One batch of rows reaching the shown table, at its first thousand rows and at its ten
+  // millionth: the view must not walk the rows it already has.
+  {
+    mw.show();
+    QCoreApplication::processEvents();
+    PointsTableModel& table = mw.points();
+    calc::StartPoints(table);
+    constexpr int kBatch = 4096;
+    const auto addRows = [&table](int count) {
+      for (int i = 0; i < count; ++i) table.appendRow("+1.23450e+0;-9.27435e-1", true);
+    };
+    const auto batchMs = [&] {
+      double best = 1e300;
+      for (int r = 0; r < 7; ++r) {
+        QElapsedTimer clock;
+        clock.start();
+        addRows(kBatch);
+        table.flush();
+        mw.LB->viewport()->repaint();
+        QCoreApplication::processEvents();
+        best = std::min(best, clock.nsecsElapsed() / 1e6);
+      }
+      return best;
+    };
+    addRows(1000);
+    table.flush();
+    const double early = batchMs();
+    while (table.rowCount() < 10000000) {
+      addRows(1000000);
+      table.flush();
+    }
+    QCoreApplication::processEvents();
+    const double late = batchMs();
+    std::printf("one batch of %d rows into the shown table, best of 7: %.2f ms at row 1,000, "
+                "%.2f ms at row 10,000,000 (%.2fx, target <= 2x)\n",
+                kBatch, early, late, late / early);
+    if (late > 2 * early && late - early > 1.0) ok = false;
+    calc::StartPoints(table);
+    mw.hide();
+  }
 
   // The largest plot in the real window, from the click to the painted graph.
   if (largest > 0) {
