@@ -125,7 +125,6 @@ int main(int argc, char** argv) {
   };
   std::vector<Memory> memory;
   long long freshSmallRss = 0;  // the whole program after its first 100,000-point plot
-  double headlessLargestMs = 0;
   int largest = 0;
   const auto setRequest = [&mw](int n) {
     mw.CombiEditNumStd1->SetValue(static_cast<std::int32_t>(n));
@@ -192,10 +191,7 @@ int main(int argc, char** argv) {
     // The table cleared as a new computation clears it.
     calc::StartPoints(mw.points());
     memory.push_back({n, peak, afterRun - before, statusBytes("VmRSS") - before});
-    if (n >= largest) {
-      largest = n;
-      headlessLargestMs = mwMs;
-    }
+    largest = std::max(largest, n);
 
     const double ratio = mwMs / engineMs;
     const double cpuRatio = mwCpu / engineCpu;
@@ -282,34 +278,57 @@ int main(int argc, char** argv) {
     mw.hide();
   }
 
-  // The largest plot in the real window, from the click to the painted graph.
+  // The largest plot in the real window, from the click to the painted graph, against the same
+  // plot headless; taken in turn, so that both meet the same load of a shared machine.
   if (largest > 0) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
       std::printf("in-program plot: skipped, no display (run under Xvfb with DISPLAY set)\n");
     } else {
-      QProcess window;
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
       env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-      window.setProcessEnvironment(env);
-      window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
       const QString program =
           QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plot_window_bench"));
-      window.start(program, {QStringLiteral("3"), QString::number(largest)});
-      window.waitForFinished(10 * 60 * 1000);
-      const QString out = QString::fromUtf8(window.readAllStandardOutput());
-      double windowMs = 0;
-      for (const QString& line : out.split(QLatin1Char('\n'))) {
-        const QStringList f = line.split(QLatin1Char(' '));
-        if (f.size() == 4 && f[0] == QLatin1String("window")) windowMs = f[2].toDouble();
+      double windowMs = 1e300, windowCpu = 1e300, headlessMs = 1e300, headlessCpu = 1e300;
+      QString failure;
+      for (int r = 0; r < 3 && failure.isEmpty(); ++r) {
+        calc::StartPoints(mw.points());
+        setRequest(largest);
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu = threadCpuMs();
+        mw.DoComputeGraph();
+        headlessMs = std::min(headlessMs, clock.nsecsElapsed() / 1e6);
+        headlessCpu = std::min(headlessCpu, threadCpuMs() - cpu);
+        calc::StartPoints(mw.points());
+
+        QProcess window;
+        window.setProcessEnvironment(env);
+        window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        window.start(program, {QStringLiteral("1"), QString::number(largest)});
+        window.waitForFinished(10 * 60 * 1000);
+        const QString out = QString::fromUtf8(window.readAllStandardOutput());
+        bool found = false;
+        for (const QString& line : out.split(QLatin1Char('\n'))) {
+          const QStringList f = line.split(QLatin1Char(' '));
+          if (f.size() == 5 && f[0] == QLatin1String("window")) {
+            windowMs = std::min(windowMs, f[2].toDouble());
+            windowCpu = std::min(windowCpu, f[3].toDouble());
+            found = true;
+          }
+        }
+        if (!found) failure = out.trimmed();
       }
-      if (windowMs > 0) {
-        const double ratio = windowMs / headlessLargestMs;
-        std::printf("%d points, best of 3 wall: in the program (click to painted graph) %.1f ms, "
-                    "headless %.1f ms: %.2fx (target <= 1.15x)\n",
-                    largest, windowMs, headlessLargestMs, ratio);
-        if (ratio > 1.15) ok = false;
+      if (failure.isEmpty()) {
+        // As for the targets above, the CPU times are the steady figure on a shared machine.
+        const double ratio = windowMs / headlessMs;
+        const double cpuRatio = windowCpu / headlessCpu;
+        std::printf("%d points, best of 3 taken in turn, in the program (click to painted "
+                    "graph) against headless:\n  wall %.1f ms / %.1f ms = %.2fx, cpu %.1f ms / "
+                    "%.1f ms = %.2fx (target <= 1.15x)\n",
+                    largest, windowMs, headlessMs, ratio, windowCpu, headlessCpu, cpuRatio);
+        if (cpuRatio > 1.15) ok = false;
       } else {
-        std::printf("in-program plot: no figure (%s)\n", qPrintable(out.trimmed()));
+        std::printf("in-program plot: no figure (%s)\n", qPrintable(failure));
         ok = false;
       }
     }

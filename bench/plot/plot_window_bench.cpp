@@ -1,7 +1,8 @@
 // The plot road in the real program: the main window shown on a display, the number of points
 // set, the plot button clicked, and the time taken until the graph window has painted the new
 // graph. Needs an X display (DISPLAY, e.g. under Xvfb); without one it says so and does nothing.
-// Prints one line per size: "window <points> <best ms> <runs>".
+// Prints one line per size: "window <points> <best wall ms> <best cpu ms> <runs>"; the CPU time
+// is the main thread's, which other work on a shared machine does not lengthen.
 #include "app/App.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,12 +26,19 @@
 
 namespace {
 
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Notes when the graph window's canvas has been painted: the paint event is seen before it is
 // handled, so the time is taken once the event loop comes back after it.
 class PaintWatcher : public QObject {
 public:
   bool painted = false;
   qint64 paintedAtNs = 0;
+  double paintedAtCpuMs = 0;
   QElapsedTimer* clock = nullptr;
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !painted && watched == WGraph().Cnvs) {
@@ -38,6 +48,7 @@ public:
             if (painted) return;
             painted = true;
             paintedAtNs = clock->nsecsElapsed();
+            paintedAtCpuMs = threadCpuMs();
           },
           Qt::QueuedConnection);
     }
@@ -75,7 +86,7 @@ int main(int argc, char** argv) {
   PaintWatcher watcher;
   app.installEventFilter(&watcher);
   for (const int n : sizes) {
-    double best = 1e300;
+    double best = 1e300, bestCpu = 1e300;
     for (int r = 0; r < repeats; ++r) {
       WGraph().hide();  // as at a first plot: the graph window appears at the end of the run
       mw.CombiEditNumStd1->SetValue(static_cast<std::int32_t>(n));
@@ -87,6 +98,7 @@ int main(int argc, char** argv) {
       QElapsedTimer clock;
       watcher.clock = &clock;
       watcher.painted = false;
+      const double cpu = threadCpuMs();
       clock.start();
       QTest::mouseClick(mw.PBGo, Qt::LeftButton);
       // Paints during the run show the former graph; only the one after it counts.
@@ -100,8 +112,9 @@ int main(int argc, char** argv) {
         return 1;
       }
       best = std::min(best, watcher.paintedAtNs / 1e6);
+      bestCpu = std::min(bestCpu, watcher.paintedAtCpuMs - cpu);
     }
-    std::printf("window %d %.1f %d\n", n, best, repeats);
+    std::printf("window %d %.1f %.1f %d\n", n, best, bestCpu, repeats);
     std::fflush(stdout);
   }
   return 0;

@@ -1,8 +1,8 @@
 #pragma once
+#include "calc/MappedBlock.h"
+
 #include <QAbstractTableModel>
 #include <QString>
-
-#include "calc/MappedBlock.h"
 
 #include <cstddef>
 #include <cstdint>
