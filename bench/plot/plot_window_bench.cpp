@@ -10,6 +10,7 @@
 #include "controls/CombiEditNumStd.h"
 #include "graph/GraphCanvas.h"
 #include "graph/WGraph.h"
+#include "ThreadCpu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,12 +25,6 @@
 #include <vector>
 
 namespace {
-
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // Notes when the graph window's canvas has been painted: the paint event is seen before it is
 // handled, so the time is taken once the event loop comes back after it.
