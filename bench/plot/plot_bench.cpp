@@ -1,25 +1,32 @@
 // Times MW.DoComputeGraph with the default function for growing numbers of points, headless,
 // and runs the engine alone on the same generated script with a host that only counts, so
-// the two can be compared in the same run. Prints the figures; exits 1 when a target is missed.
+// the two can be compared in the same run. Measures the resident memory per point at the peak,
+// after the run and after the table is cleared, and whether a small plot after a huge one is as
+// light as a first one. On a display, starts plot_window_bench to time the largest plot in the
+// real window and prints it beside the headless time. Exits 1 when a target is missed.
 #include "app/App.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
 #include "calc/MWVectorUnit.h"
+#include "calc/PointsRecorder.h"
 #include "calc/PointsTableModel.h"
+#include "calc/PointsTableView.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "graph/WGraph.h"
 #include "script/Engine.h"
+#include "ThreadCpu.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
 
-#include <malloc.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,14 +46,6 @@ long long statusBytes(const char* key) {
     if (line.rfind(prefix, 0) == 0) return std::stoll(line.substr(prefix.size())) * 1024;
   }
   return 0;
-}
-
-// CPU time of this thread in milliseconds: unlike wall time, it does not count the time other
-// programs on a shared machine take.
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // Makes the high-water mark start again from the current resident size.
@@ -111,24 +110,34 @@ int main(int argc, char** argv) {
     sizes.clear();
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
   }
+  // The memory figures of each size, printed after the times.
+  struct Memory {
+    int n;
+    long long peak, afterRun, afterClear;
+  };
+  std::vector<Memory> memory;
+  long long freshSmallRss = 0;  // the whole program after its first 100,000-point plot
+  int largest = 0;
+  const auto setRequest = [&mw](int n) {
+    mw.CombiEditNumStd1->SetValue(static_cast<std::int32_t>(n));
+    mw.CEditNumXmin->SetValue(-5.0);
+    mw.CEditNumXmax->SetValue(5.0);
+    mw.EFFonction->setPlainText(QStringLiteral("sin(x) + 0.2*cos(4*x) + 0.1*sin(7*x+1)"));
+  };
   for (const int n : sizes) {
     // The machine is shared: the best of a few runs of each, taken in turn, is the figure.
-    const int repeats = n >= 10000000 ? 1 : 5;
+    const int repeats = n >= 10000000 ? 3 : 5;
+    long long before = 0, afterRun = 0;
     double mwMs = 1e300, engineMs = 1e300, mwCpu = 1e300, engineCpu = 1e300;
     long long peak = 0;
     int rows = 0;
     bool engineOk = true;
     qint64 longestGap = 0;
     for (int r = 0; r < repeats; ++r) {
-      // Start each run from an empty table so the peak belongs to this run alone.
-      mw.points().clear();
-      Calc::Absc = {};
-      Calc::Ord = {};
-      malloc_trim(0);
-      mw.CombiEditNumStd1->SetValue(static_cast<std::int32_t>(n));
-      mw.CEditNumXmin->SetValue(-5.0);
-      mw.CEditNumXmax->SetValue(5.0);
-      mw.EFFonction->setPlainText(QStringLiteral("sin(x) + 0.2*cos(4*x) + 0.1*sin(7*x+1)"));
+      // Start each run from an empty table, cleared as the program clears it, so the peak
+      // belongs to this run alone.
+      calc::StartPoints(mw.points());
+      setRequest(n);
 
       // A timer that should tick every 10 ms: its longest gap is how long the loop went unserved.
       QElapsedTimer sinceTick;
@@ -138,7 +147,7 @@ int main(int argc, char** argv) {
                        [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
       watcher.progressPaints = 0;
 
-      const long long before = statusBytes("VmRSS");
+      before = statusBytes("VmRSS");
       resetPeak();
       QElapsedTimer clock;
       clock.start();
@@ -150,6 +159,7 @@ int main(int argc, char** argv) {
       mwCpu = std::min(mwCpu, threadCpuMs() - cpu);
       ticker.stop();
       peak = std::max(peak, statusBytes("VmHWM") - before);
+      afterRun = statusBytes("VmRSS");
       rows = mw.tableRowCount();
 
       CountingHost host;
@@ -169,6 +179,11 @@ int main(int argc, char** argv) {
     drawClock.start();
     WGraph().DrawCurve();
     const double drawMs = drawClock.nsecsElapsed() / 1e6;
+    if (n == 100000 && freshSmallRss == 0) freshSmallRss = afterRun;
+    // The table cleared as a new computation clears it.
+    calc::StartPoints(mw.points());
+    memory.push_back({n, peak, afterRun - before, statusBytes("VmRSS") - before});
+    largest = std::max(largest, n);
 
     const double ratio = mwMs / engineMs;
     const double cpuRatio = mwCpu / engineCpu;
@@ -190,6 +205,129 @@ int main(int argc, char** argv) {
       if (watcher.progressPaints == 0) ok = false;
     }
   }
+
+  std::printf("\nResident memory per point (bytes): at the peak of the run, after the run (the\n"
+              "table and the points kept), and after the table is cleared.\n");
+  std::printf("%10s %11s %11s %11s\n", "points", "peak", "after run", "after clear");
+  for (const Memory& m : memory) {
+    const double points = m.n + 1.0;
+    std::printf("%10d %11.1f %11.1f %11.1f\n", m.n, m.peak / points, m.afterRun / points,
+                m.afterClear / points);
+  }
+
+  // A small plot after a huge one holds about what a first small plot holds.
+  if (freshSmallRss > 0 && largest >= 1000000) {
+    calc::StartPoints(mw.points());
+    setRequest(100000);
+    mw.DoComputeGraph();
+    const long long rss = statusBytes("VmRSS");
+    const double ratio = double(rss) / double(freshSmallRss);
+    std::printf("program after a 100,000-point plot: %.1f MB the first time, %.1f MB after the "
+                "%d-point plot (%.2fx, target <= 1.5x)\n",
+                freshSmallRss / 1e6, rss / 1e6, largest, ratio);
+    if (ratio > 1.5) ok = false;
+  }
+  calc::StartPoints(mw.points());
+
+  // One batch of rows reaching the shown table, at its first thousand rows and at its ten
+  // millionth: the view must not walk the rows it already has.
+  {
+    mw.show();
+    QCoreApplication::processEvents();
+    PointsTableModel& table = mw.points();
+    calc::StartPoints(table);
+    constexpr int kBatch = 4096;
+    const auto addRows = [&table](int count) {
+      for (int i = 0; i < count; ++i) table.appendRow("+1.23450e+0;-9.27435e-1", true);
+    };
+    const auto batchMs = [&] {
+      double best = 1e300;
+      for (int r = 0; r < 7; ++r) {
+        QElapsedTimer clock;
+        clock.start();
+        addRows(kBatch);
+        table.flush();
+        mw.LB->viewport()->repaint();
+        QCoreApplication::processEvents();
+        best = std::min(best, clock.nsecsElapsed() / 1e6);
+      }
+      return best;
+    };
+    addRows(1000);
+    table.flush();
+    const double early = batchMs();
+    while (table.rowCount() < 10000000) {
+      addRows(1000000);
+      table.flush();
+    }
+    QCoreApplication::processEvents();
+    const double late = batchMs();
+    std::printf("one batch of %d rows into the shown table, best of 7: %.2f ms at row 1,000, "
+                "%.2f ms at row 10,000,000 (%.2fx, target <= 2x)\n",
+                kBatch, early, late, late / early);
+    if (late > 2 * early && late - early > 1.0) ok = false;
+    calc::StartPoints(table);
+    mw.hide();
+  }
+
+  // The largest plot in the real window, from the click to the painted graph, against the same
+  // plot headless; taken in turn, so that both meet the same load of a shared machine.
+  if (largest > 0) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+      std::printf("in-program plot: skipped, no display (run under Xvfb with DISPLAY set)\n");
+    } else {
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+      const QString program =
+          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plot_window_bench"));
+      double windowMs = 1e300, windowCpu = 1e300, headlessMs = 1e300, headlessCpu = 1e300;
+      QString failure;
+      for (int r = 0; r < 3 && failure.isEmpty(); ++r) {
+        calc::StartPoints(mw.points());
+        setRequest(largest);
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu = threadCpuMs();
+        mw.DoComputeGraph();
+        headlessMs = std::min(headlessMs, clock.nsecsElapsed() / 1e6);
+        headlessCpu = std::min(headlessCpu, threadCpuMs() - cpu);
+        calc::StartPoints(mw.points());
+
+        QProcess window;
+        window.setProcessEnvironment(env);
+        window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        window.start(program, {QStringLiteral("1"), QString::number(largest)});
+        window.waitForFinished(10 * 60 * 1000);
+        const QString out = QString::fromUtf8(window.readAllStandardOutput());
+        bool found = false;
+        for (const QString& line : out.split(QLatin1Char('\n'))) {
+          const QStringList f = line.split(QLatin1Char(' '));
+          if (f.size() == 5 && f[0] == QLatin1String("window")) {
+            windowMs = std::min(windowMs, f[2].toDouble());
+            windowCpu = std::min(windowCpu, f[3].toDouble());
+            found = true;
+          }
+        }
+        if (!found) failure = out.trimmed();
+      }
+      if (failure.isEmpty()) {
+        // As for the targets above, the CPU times are the steady figure on a shared machine.
+        const double ratio = windowMs / headlessMs;
+        const double cpuRatio = windowCpu / headlessCpu;
+        std::printf("%d points, best of 3 taken in turn, in the program (click to painted "
+                    "graph) against headless:\n  wall %.1f ms / %.1f ms = %.2fx, cpu %.1f ms / "
+                    "%.1f ms = %.2fx (target at 10,000,000 points <= 1.15x)\n",
+                    largest, windowMs, headlessMs, ratio, windowCpu, headlessCpu, cpuRatio);
+        // The fixed cost of a first plot in a new program (the graph window made, fonts) weighs
+        // on small plots; the target is the ten-million-point plot's.
+        if (largest >= 10000000 && cpuRatio > 1.15) ok = false;
+      } else {
+        std::printf("in-program plot: no figure (%s)\n", qPrintable(failure));
+        ok = false;
+      }
+    }
+  }
+
   if (std::ifstream load("/proc/loadavg"); load) {
     std::string avg;
     std::getline(load, avg);

@@ -3,8 +3,8 @@
 #include "app/MainMenuBar.h"
 #include "app/Pictures.h"
 #include "calc/MWScriptHost.h"
-#include "calc/PointsTableHeader.h"
 #include "calc/PointsTableModel.h"
+#include "calc/PointsTableView.h"
 #include "calc/ScriptTemplate.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
@@ -13,12 +13,10 @@
 #include "platform/TextSize.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -52,29 +50,12 @@ void TMW::CreateControls() {
   QWidget* content = centralWidget();
   using platform::guarded;
 
-  LB = new QTableView(content);
-  LB->setHorizontalHeader(new PointsTableHeader(LB));  // a long title is cut at its end
+  LB = new PointsTableView(content);
   LB->setFont(platform::WithTextSize(QApplication::font(LB), 10));
   points_ = new PointsTableModel(LB);
   points_->setHeadings(QStringLiteral("x"), QStringLiteral("f(x)"));
   LB->setModel(points_);
   LB->setGeometry(350, 14, 240, 469);
-  LB->setSortingEnabled(false);  // a click on a heading does not sort: row i is point i
-  LB->setSelectionMode(QAbstractItemView::SingleSelection);
-  LB->setSelectionBehavior(QAbstractItemView::SelectRows);
-  LB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  LB->setDragEnabled(false);
-  LB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  LB->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  LB->setWordWrap(false);
-  LB->verticalHeader()->hide();
-  // Millions of rows: every row the same height, never measured one by one.
-  LB->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  LB->verticalHeader()->setDefaultSectionSize(QFontMetrics(LB->font()).height() + 4);
-  LB->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);  // two equal columns
-  LB->horizontalHeader()->setSectionsClickable(false);
-  LB->horizontalHeader()->setSectionsMovable(false);
-  LB->horizontalHeader()->setHighlightSections(false);
 
   EFSource1 = QString::fromUtf8(calc::ScriptTemplate.data(), qsizetype(calc::ScriptTemplate.size()));
 

@@ -11,12 +11,12 @@
 class CEditNum;
 class CombiEditNumStd;
 class PointsTableModel;
+class PointsTableView;
 class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QTableView;
 class QToolButton;
 class MWScriptHost;
 
@@ -41,7 +41,7 @@ public:
   QString TitreFull;
 
   // Controls.
-  QTableView* LB = nullptr;
+  PointsTableView* LB = nullptr;
   QLabel* STXMin = nullptr;
   QLabel* STXMax = nullptr;
   CombiEditNumStd* CombiEditNumStd1 = nullptr;

@@ -3,6 +3,7 @@
 
 #include "calc/Calc.h"
 #include "calc/MWGeometry.h"
+#include "calc/PointsTableView.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "ui/RovezBasic.h"
@@ -11,7 +12,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QToolButton>
 
 #include <algorithm>

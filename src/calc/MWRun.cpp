@@ -7,6 +7,7 @@
 #include "calc/PointsLine.h"
 #include "calc/PointsRecorder.h"
 #include "calc/PointsTableModel.h"
+#include "calc/PointsTableView.h"
 #include "calc/ScriptErrors.h"
 #include "calc/ScriptGeneration.h"
 #include "calc/ScriptLines.h"
@@ -20,10 +21,8 @@
 #include "text/Rounding.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -34,11 +33,10 @@ namespace {
 // user's function prints more.
 constexpr std::size_t kMostExpectedLines = 10'000'001;
 
-// Text size 0 is the toolkit's default size.
-void setTableTextSize(QTableView& table, int size) {
+// Text size 0 is the toolkit's default size; the rows take their height from the font.
+void setTableTextSize(PointsTableView& table, int size) {
   const QFont font = platform::WithTextSize(QApplication::font(&table), size);
   table.setFont(font);
-  table.verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
 }
 
 }  // namespace

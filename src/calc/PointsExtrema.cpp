@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace calc {
 
 namespace {
@@ -17,6 +21,11 @@ void BeginPoints(std::size_t expectedPoints) {
   Calc::NbrPt = 0;
   std::vector<double>().swap(Calc::Absc);
   std::vector<double>().swap(Calc::Ord);
+#if defined(__GLIBC__)
+  // What the last run left free in the allocator's heap (texts, growth of buffers) goes back to
+  // the system too, so a small run after a huge one is as light as a first one.
+  malloc_trim(0);
+#endif
   const std::size_t room = std::min(expectedPoints, kMaxReserve);
   Calc::Absc.reserve(room);
   Calc::Ord.reserve(room);

@@ -4,8 +4,9 @@
 // The computed points Calc::Absc / Calc::Ord and their extrema Calc::AbsMin..Calc::OrdMax.
 namespace calc {
 
-// A new table ("start"): Calc::NbrPt becomes 0 and both arrays empty, their memory given back
-// and room made for `expectedPoints`. The extrema stay until the first finite point.
+// A new table ("start"): Calc::NbrPt becomes 0 and both arrays empty, their memory (and the
+// heap's free memory) given back to the system, then room made for `expectedPoints`.
+// The extrema stay until the first finite point.
 void BeginPoints(std::size_t expectedPoints = 0);
 
 // Appends a point. Only a point whose x and f(x) are both finite sets or widens the extrema:

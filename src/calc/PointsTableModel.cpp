@@ -98,8 +98,8 @@ void PointsTableModel::newBlock(std::size_t atLeast) {
                                                              kMaxBlockBytes);
   size = std::max(size, atLeast);
   Block b;
-  b.bytes = std::make_unique_for_overwrite<char[]>(size);
-  b.capacity = static_cast<std::uint32_t>(size);
+  b.bytes = MappedBlock(size);
+  b.capacity = static_cast<std::uint32_t>(b.bytes.size());
   b.firstRow = totalRows_;
   blocks_.push_back(std::move(b));
 }
@@ -111,9 +111,9 @@ void PointsTableModel::appendRow(std::string_view line, bool negative) {
   Block& b = blocks_.back();
   const std::size_t chunk = totalRows_ >> kChunkBits;
   if (chunk == chunks_.size())
-    chunks_.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kChunkRows));
-  chunks_[chunk][totalRows_ & (kChunkRows - 1)] = b.used | (negative ? kNegativeBit : 0u);
-  if (!line.empty()) std::memcpy(b.bytes.get() + b.used, line.data(), line.size());
+    chunks_.emplace_back(kChunkRows * sizeof(std::uint32_t));
+  chunkEntries(chunk)[totalRows_ & (kChunkRows - 1)] = b.used | (negative ? kNegativeBit : 0u);
+  if (!line.empty()) std::memcpy(b.bytes.data() + b.used, line.data(), line.size());
   b.used += static_cast<std::uint32_t>(line.size());
   ++totalRows_;
 }
@@ -141,7 +141,7 @@ std::string_view PointsTableModel::lineText(int row) const {
   const bool lastInBlock = bi + 1 < blocks_.size() ? r + 1 == blocks_[bi + 1].firstRow
                                                    : r + 1 == totalRows_;
   const std::uint32_t end = lastInBlock ? b.used : (entry(r + 1) & ~kNegativeBit);
-  return {b.bytes.get() + start, end - start};
+  return {b.bytes.data() + start, end - start};
 }
 
 QString PointsTableModel::cellText(int row, int column) const {

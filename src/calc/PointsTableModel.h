@@ -1,10 +1,11 @@
 #pragma once
+#include "calc/MappedBlock.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,8 @@
 //
 // Rows are kept compactly for millions of points: each printed line's bytes in large text
 // blocks, one 32-bit start per row (its top bit is the "negative" tag). Texts become QString
-// only when a cell is asked for, i.e. for the rows on screen.
+// only when a cell is asked for, i.e. for the rows on screen. Blocks and index chunks are
+// mapped from the system and unmapped whole by clear(), so a cleared table holds nothing.
 //
 // Rows arrive during a run: appendRow() stages a row without telling the views; flush()
 // announces all staged rows at once (one beginInsertRows per batch). rowCount() counts the
@@ -56,7 +58,7 @@ public:
 
 private:
   struct Block {
-    std::unique_ptr<char[]> bytes;
+    MappedBlock bytes;
     std::uint32_t capacity = 0;
     std::uint32_t used = 0;
     std::size_t firstRow = 0;
@@ -66,13 +68,16 @@ private:
   static constexpr std::uint32_t kNegativeBit = 0x80000000u;
 
   std::uint32_t entry(std::size_t row) const {
-    return chunks_[row >> kChunkBits][row & (kChunkRows - 1)];
+    return chunkEntries(row >> kChunkBits)[row & (kChunkRows - 1)];
+  }
+  std::uint32_t* chunkEntries(std::size_t chunk) const {
+    return reinterpret_cast<std::uint32_t*>(chunks_[chunk].data());
   }
   std::size_t blockOf(std::size_t row) const;
   void newBlock(std::size_t atLeast);
 
   std::vector<Block> blocks_;
-  std::vector<std::unique_ptr<std::uint32_t[]>> chunks_;
+  std::vector<MappedBlock> chunks_;
   std::size_t totalRows_ = 0;
   std::size_t announcedRows_ = 0;
   QString headings_[2];

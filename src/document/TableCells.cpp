@@ -2,8 +2,7 @@
 
 #include "calc/MW.h"
 #include "calc/PointsTableModel.h"
-
-#include <QTableView>
+#include "calc/PointsTableView.h"
 
 namespace {
 const QAbstractItemModel* tableModel() { return MW().LB ? MW().LB->model() : nullptr; }

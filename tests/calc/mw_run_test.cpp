@@ -2,6 +2,7 @@
 
 #include "calc/MWScriptHost.h"
 #include "calc/PointsTableModel.h"
+#include "calc/PointsTableView.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "document/DocumentState.h"
@@ -14,7 +15,6 @@
 
 #include <cmath>
 #include <QPushButton>
-#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>

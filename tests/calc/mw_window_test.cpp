@@ -5,6 +5,7 @@
 #include "calc/MWPresets.h"
 #include "calc/PointsTableHeader.h"
 #include "calc/PointsTableModel.h"
+#include "calc/PointsTableView.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "graph/WGraph.h"
@@ -18,7 +19,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
@@ -293,21 +293,26 @@ TEST_F(WindowTest, CloseWithoutChangesAsksNothing) {
   EXPECT_TRUE(fake.messages->shown.empty());
 }
 
-TEST_F(WindowTest, LongHeadingEndsInAnEllipsisWithinItsColumn) {
+TEST_F(WindowTest, HeadingShowsTheShortTitleClippedWithoutAnAddedEllipsis) {
   mw->show();
   QCoreApplication::processEvents();
   mw->DoComputeGraph();
   auto* header = qobject_cast<PointsTableHeader*>(mw->LB->horizontalHeader());
   ASSERT_NE(header, nullptr);
-  const QString shown = header->shownText(1);
-  EXPECT_TRUE(shown.startsWith(QStringLiteral("sin(x)"))) << shown.toStdString();
-  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-  EXPECT_LE(header->fontMetrics().horizontalAdvance(shown), header->sectionSize(1));
+  // The title's own cut stays; nothing of ours is added and nothing is taken away.
+  EXPECT_EQ(header->shownText(1), QStringLiteral("sin(x) + 0.2*cos(4*x) +..."));
+  EXPECT_EQ(header->shownText(1), mw->TitreShort);
+  EXPECT_FALSE(header->shownText(1).contains(QChar(0x2026)));
+  // Wider than its column: it starts at the column's left edge and the column clips its end.
+  ASSERT_GT(header->fontMetrics().horizontalAdvance(header->shownText(1)), header->sectionSize(1));
+  EXPECT_TRUE(header->shownAlignment(1) & Qt::AlignLeft);
   EXPECT_EQ(header->shownText(0), QStringLiteral("x"));
+  EXPECT_TRUE(header->shownAlignment(0) & Qt::AlignHCenter);
 
   mw->EFFonction->setPlainText(QStringLiteral("x*x"));
   mw->DoComputeGraph();
   EXPECT_EQ(header->shownText(1), QStringLiteral("x*x"));
+  EXPECT_TRUE(header->shownAlignment(1) & Qt::AlignHCenter);
 }
 
 TEST_F(WindowTest, ReturnInAnIntervalFieldPlots) {
