@@ -4,6 +4,8 @@
 #include "update/UpdateGlobals.h"
 
 #include <QListWidget>
+
+#include "platform/TextSize.h"
 #include <QResizeEvent>
 
 TWEventLog::TWEventLog()
@@ -22,9 +24,7 @@ TWEventLog::TWEventLog()
   List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   List->setSelectionMode(QAbstractItemView::SingleSelection);
   List->setDragEnabled(false);
-  QFont font = List->font();
-  font.setPixelSize(10);
-  List->setFont(font);
+  List->setFont(platform::WithTextSize(List->font(), 10));
 }
 
 // The list keeps its 20-pixel margins at the right and the bottom.

@@ -9,6 +9,9 @@
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "controls/STText.h"
+#include "graph/FontSizeDlg.h"
+#include "graph/WAskColorThickness.h"
+#include "graph/WCrop.h"
 #include "graph/WGraph.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
@@ -26,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -267,4 +271,61 @@ TEST(TextFit, FindsACaptionRunUnderItsField) {
   EXPECT_TRUE(fit::CoveredTexts(window).isEmpty());
   caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);  // the text moves under the field
   EXPECT_FALSE(fit::CoveredTexts(window).isEmpty());
+}
+
+// The graph's three dialogs, shown as the context menu and the table print show them.
+TEST_F(WindowTexts, PlotSettingsDialogKeepsItsDesignWidth) {
+  auto prepare = []() -> QWidget& {
+    TWAskColorThickness& d = WAskColorThickness();
+    d.StrokeThickness = 100;
+    d.AxisThickness = 100;
+    d.show();
+    return d;
+  };
+  const std::vector<Control> table = {
+      {"STPaperColor", [] { return WAskColorThickness().STPaperColor; }},
+      {"STStrokeColor", [] { return WAskColorThickness().STStrokeColor; }},
+      {"STAxisColor", [] { return WAskColorThickness().STAxisColor; }},
+      {"PBOk", [] { return WAskColorThickness().PBOk; }},
+      {"PBCancel", [] { return WAskColorThickness().PBCancel; }},
+      {"PBReset", [] { return WAskColorThickness().PBReset; }},
+  };
+  expectEveryTextFits(prepare, table);
+  EXPECT_EQ(WAskColorThickness().width(), TWAskColorThickness::kDesignWidth);
+  WAskColorThickness().hide();
+}
+
+TEST_F(WindowTexts, ReframingDialog) {
+  auto prepare = []() -> QWidget& {
+    TWCrop& d = WCrop();
+    d.show();
+    return d;
+  };
+  const std::vector<Control> table = {
+      {"STXmin", [] { return WCrop().STXmin; }},
+      {"STXmax", [] { return WCrop().STXmax; }},
+      {"STFdeXMin", [] { return WCrop().STFdeXMin; }},
+      {"STFdeXMax", [] { return WCrop().STFdeXMax; }},
+      {"RBAuto", [] { return static_cast<QWidget*>(WCrop().RBAuto); }},
+      {"RBManu", [] { return static_cast<QWidget*>(WCrop().RBManu); }},
+      {"PBOk", [] { return WCrop().PBOk; }},
+      {"PBCancel", [] { return WCrop().PBCancel; }},
+  };
+  expectEveryTextFits(prepare, table);
+  WCrop().hide();
+}
+
+TEST_F(WindowTexts, TextSizeDialog) {
+  auto prepare = []() -> QWidget& {
+    TFontSizeDlg& d = FontSizeDlg();
+    d.TextSize = 8;
+    d.show();
+    return d;
+  };
+  const std::vector<Control> table = {
+      {"PBOk", [] { return FontSizeDlg().PBOk; }},
+      {"PBCancel", [] { return FontSizeDlg().PBCancel; }},
+  };
+  expectEveryTextFits(prepare, table);
+  FontSizeDlg().hide();
 }
