@@ -90,6 +90,12 @@ struct ModI { static std::int32_t f(Ctx& c, std::int32_t a, std::int32_t b) {
   if (b == 0) c.fail("Division by zero");
   if (b == -1) return 0;
   return a % b; } };
+// Mod by a literal power of two (`k Mod 2`): the remainder from the low bits, with the sign of
+// the dividend as ModI gives it, and no division, which would compete with the Double divisions
+// of the same loop for the one divider.
+struct ModPow2I { static std::int32_t f(Ctx&, std::int32_t a, std::int32_t m) {
+  const std::int32_t r = static_cast<std::int32_t>(static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(m - 1));
+  return a < 0 && r != 0 ? r - m : r; } };
 struct BitAnd { static std::int32_t f(Ctx&, std::int32_t a, std::int32_t b) { return a & b; } };
 struct BitOr { static std::int32_t f(Ctx&, std::int32_t a, std::int32_t b) { return a | b; } };
 struct BitXor { static std::int32_t f(Ctx&, std::int32_t a, std::int32_t b) { return a ^ b; } };

@@ -106,7 +106,10 @@ Expr* build(Arena& ar, BinOp op, Expr* l, Expr* r, int line) {
       if (!num) mismatch(line);
       Expr* a = convert(ar, l, Type::Integer, line);
       Expr* b = convert(ar, r, Type::Integer, line);
-      return op == BinOp::IDiv ? binI<ops::IDivI>(ar, a, b) : binI<ops::ModI>(ar, a, b);
+      if (op == BinOp::IDiv) return binI<ops::IDivI>(ar, a, b);
+      if (b->kind == Expr::Kind::Const && b->value.i > 1 && (b->value.i & (b->value.i - 1)) == 0)
+        return binI<ops::ModPow2I>(ar, a, b);
+      return binI<ops::ModI>(ar, a, b);
     }
     case BinOp::Eq: return compare<ops::Eq>(ar, l, r, line);
     case BinOp::Ne: return compare<ops::Ne>(ar, l, r, line);

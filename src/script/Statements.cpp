@@ -113,20 +113,27 @@ Flow runFor(Ctx& c, const ForStmt& f, Get get) {
 }
 
 // The common Integer loop with no Step: the same rules as runFor, with the step's tests gone.
+// What the body cannot change (the slot, the statements) is read once, not after every call.
 Flow runForByOne(Ctx& c, const ForStmt& f) {
   const std::int32_t start = f.from->i(c);
   const std::int32_t end = f.to->i(c);
-  c.n[f.slot].i = start;
-  while (c.n[f.slot].i <= end) {
-    const Flow fl = f.body->exec(c);
-    if (fl != Flow::Normal) {
-      if (fl == Flow::ExitFor) break;
-      return fl;
+  const int slot = f.slot;
+  Stmt* const* const first = f.body->stmts.data();
+  Stmt* const* const last = first + f.body->stmts.size();
+  c.n[slot].i = start;
+  while (c.n[slot].i <= end) {
+    for (Stmt* const* st = first; st != last; ++st) {
+      c.line = (*st)->line;
+      const Flow fl = (*st)->exec(c);
+      if (fl != Flow::Normal) {
+        if (fl == Flow::ExitFor) return Flow::Normal;
+        return fl;
+      }
     }
     c.tick();
-    const std::int32_t v = c.n[f.slot].i;
+    const std::int32_t v = c.n[slot].i;
     if (v == std::numeric_limits<std::int32_t>::max()) break;
-    c.n[f.slot].i = v + 1;
+    c.n[slot].i = v + 1;
   }
   return Flow::Normal;
 }
