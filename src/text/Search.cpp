@@ -1,6 +1,7 @@
 #include "text/Search.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "text/Ascii.h"
 
@@ -63,6 +64,18 @@ TextSearch::TextSearch(std::string_view find) : find_(find) {
   period_ = periodic_ ? cut.period : std::max(split_, find_.size() - split_) + 1;
 }
 
+std::size_t TextSearch::nextCandidate(std::string_view text, std::size_t pos, std::size_t end) const {
+  const char want = find_[split_];
+  const char* base = text.data() + split_;
+  if (!IsAsciiLetter(want)) {
+    const void* at = std::memchr(base + pos, want, end - pos);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - base) : end;
+  }
+  const unsigned char lower = folded(want);
+  while (pos < end && folded(base[pos]) != lower) ++pos;
+  return pos;
+}
+
 std::size_t TextSearch::in(std::string_view text, std::size_t from, const Meter& meter) const {
   const std::size_t m = find_.size();
   if (m == 0 || from > text.size() || m > text.size() - from) return std::string_view::npos;
@@ -76,6 +89,12 @@ std::size_t TextSearch::in(std::string_view text, std::size_t from, const Meter&
       meter(pos - reported);
       reported = pos;
       nextReport = pos + kMeterPiece;
+    }
+    if (kept == 0) {
+      // Most positions fail on the first byte compared: find the next one that passes it.
+      const std::size_t end = std::min(last + 1, nextReport);
+      pos = nextCandidate(text, pos, end);
+      if (pos == end) continue;
     }
     std::size_t i = std::max(split_, kept);
     while (i < m && folded(find_[i]) == folded(text[pos + i])) ++i;

@@ -21,6 +21,9 @@ public:
   std::size_t size() const { return find_.size(); }
 
 private:
+  // First position in [pos, end) whose byte at split_ matches, or end.
+  std::size_t nextCandidate(std::string_view text, std::size_t pos, std::size_t end) const;
+
   std::string_view find_;
   std::size_t split_ = 0;    // find_[0, split_) is compared right to left after find_[split_, end)
   std::size_t period_ = 1;   // shift after a whole match of the right part

@@ -49,9 +49,9 @@ TEST(TextSearch, FindsAsCaseInsensitiveBytes) {
 }
 
 TEST(TextSearch, AgreesWithAPlainScanOnRandomTexts) {
-  // Few letters in both cases: many near matches and periodic searched texts.
+  // Few bytes, letters in both cases: many near matches and periodic searched texts.
   std::mt19937 random(20261214);
-  const std::string letters = "abAB";
+  const std::string letters = "abAB;";
   auto make = [&](std::size_t size) {
     std::string s(size, 'a');
     for (char& c : s) c = letters[random() % letters.size()];
