@@ -3,7 +3,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth lua5.4 locales-all)
+          libgtest-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth lua5.4 locales-all
+          clang libclang-rt-dev)
 
 install_missing() {
   local missing=()

@@ -76,9 +76,13 @@ struct Ctx {
   void checkLength(std::size_t size) {
     if (size > kMaxStringBytes) fail("String too long");
     // Large texts are counted; the process is looked at once they add up, not at each one.
-    if (size >= kMemoryCheckFrom && (largeTextBytes += size) >= kLargeTextBytesPerCheck) {
-      largeTextBytes = 0;
-      checkMemory();
+    // Building one is work like a built-in's, so a few statements joining long texts poll too.
+    if (size >= kMemoryCheckFrom) {
+      work(size);
+      if ((largeTextBytes += size) >= kLargeTextBytesPerCheck) {
+        largeTextBytes = 0;
+        checkMemory();
+      }
     }
   }
   // Stops the run when the process has grown past memoryLimit (0: no limit).

@@ -10,9 +10,15 @@
 namespace {
 
 // Lines 0-4 build a text of 16 MiB (eight bytes doubled 21 times) with few backward jumps.
-std::string withLongText(const std::string& call) {
-  return "Dim s As String = \"abcdefgh\"\nDim k As Integer\nFor k = 1 To 21\n  s = s + s\nNext\n"
-         "Print " + call + "\nPrint \"after\"";
+const char* kBuild = "Dim s As String = \"abcdefgh\"\nDim k As Integer\nFor k = 1 To 21\n  s = s + s\nNext\n";
+
+std::string withLongText(const std::string& call) { return kBuild + ("Print " + call + "\nPrint \"after\""); }
+
+// Polls made while the text is built (building long texts counts as work too).
+int pollsToBuild() {
+  RecordingHost host;
+  EXPECT_EQ(script::run(kBuild, host), script::Outcome::Done);
+  return host.polls;
 }
 
 struct Call {
@@ -39,7 +45,7 @@ class LongCall : public testing::TestWithParam<Call> {};
 
 TEST_P(LongCall, StopsOnItsLine) {
   RecordingHost host;
-  host.stopAfterPolls = 0;
+  host.stopAfterPolls = pollsToBuild();
   EXPECT_EQ(script::run(withLongText(GetParam().call), host), script::Outcome::RuntimeError);
   ASSERT_EQ(host.runtimeErrors.size(), 1u);
   EXPECT_EQ(host.runtimeErrors[0].message, "Stopped by the user");
@@ -70,6 +76,17 @@ TEST(LongBuiltins, AShortLoopOfLongCallsStops) {
   EXPECT_EQ(host.runtimeErrors[0].message, "Stopped by the user");
   EXPECT_EQ(host.runtimeErrors[0].line, 6);
   EXPECT_EQ(host.polls, 4);
+}
+
+TEST(LongBuiltins, AFewStatementsJoiningLongTextsStop) {
+  // No loop at all after the text is built: joining 16 MiB texts is what polls.
+  RecordingHost host;
+  host.stopAfterPolls = pollsToBuild();
+  EXPECT_EQ(script::run(std::string(kBuild) + "Dim t As String\nt = s + s\nPrint Len(t)", host),
+            script::Outcome::RuntimeError);
+  ASSERT_EQ(host.runtimeErrors.size(), 1u);
+  EXPECT_EQ(host.runtimeErrors[0].message, "Stopped by the user");
+  EXPECT_EQ(host.runtimeErrors[0].line, 6);
 }
 
 TEST(LongBuiltins, ShortTextsAreNotPolledMoreOften) {
