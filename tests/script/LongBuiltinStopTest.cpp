@@ -14,12 +14,14 @@ const char* kBuild = "Dim s As String = \"abcdefgh\"\nDim k As Integer\nFor k = 
 
 std::string withLongText(const std::string& call) { return kBuild + ("Print " + call + "\nPrint \"after\""); }
 
-// Polls made while the text is built (building long texts counts as work too).
-int pollsToBuild() {
+// Polls made by a script that ends normally (building long texts counts as work too).
+int pollsOf(const std::string& source) {
   RecordingHost host;
-  EXPECT_EQ(script::run(kBuild, host), script::Outcome::Done);
+  EXPECT_EQ(script::run(source, host), script::Outcome::Done);
   return host.polls;
 }
+
+int pollsToBuild() { return pollsOf(kBuild); }
 
 struct Call {
   const char* name;
@@ -87,6 +89,17 @@ TEST(LongBuiltins, AFewStatementsJoiningLongTextsStop) {
   ASSERT_EQ(host.runtimeErrors.size(), 1u);
   EXPECT_EQ(host.runtimeErrors[0].message, "Stopped by the user");
   EXPECT_EQ(host.runtimeErrors[0].line, 6);
+}
+
+TEST(LongBuiltins, AShortLoopComparingLongTextsStops) {
+  const std::string copied = std::string(kBuild) + "Dim n As Integer\nDim t As String\nt = s\n";
+  RecordingHost host;
+  host.stopAfterPolls = pollsOf(copied);
+  EXPECT_EQ(script::run(copied + "For k = 1 To 100\n  If s = t Then n = n + 1\nNext", host),
+            script::Outcome::RuntimeError);
+  ASSERT_EQ(host.runtimeErrors.size(), 1u);
+  EXPECT_EQ(host.runtimeErrors[0].message, "Stopped by the user");
+  EXPECT_EQ(host.runtimeErrors[0].line, 9);
 }
 
 TEST(LongBuiltins, ShortTextsAreNotPolledMoreOften) {
