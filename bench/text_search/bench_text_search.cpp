@@ -1,6 +1,6 @@
 // Milliseconds for the text built-ins on texts of 1 MiB (ordinary text, a searched text that
-// almost matches everywhere, many short fields), and nanoseconds per call on short texts next
-// to a plain position-by-position scan.
+// almost matches everywhere, many short fields), the plain position-by-position scan on a
+// smaller worst case for reference, and nanoseconds per call on short texts next to that scan.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -59,6 +59,14 @@ int main() {
   row("NthField, field 150000 of 200k", bestMillis([&] { return text::NthField(fields, ";", 150000).size(); }));
   row("Len, ordinary text", bestMillis([&] { return std::size_t(text::Len(prose)); }));
   row("Mid, 1 character near the end", bestMillis([&] { return text::Mid(prose, 1000000, 1).size(); }));
+
+  // The position-by-position scan on the same kind of text, 16 times smaller (it grows with
+  // the square of the size: at 1 MiB it takes 256 times longer).
+  const std::string smallSame(kMiB / 16, 'a');
+  std::string smallNearly(kMiB / 32, 'A');
+  smallNearly.back() = 'b';
+  row("plain scan, 32 KiB near match in 64 KiB", bestMillis([&] { return plainFind(smallSame, smallNearly); }, 1));
+  row("InStr, 32 KiB near match in 64 KiB", bestMillis([&] { return std::size_t(text::InStr(smallSame, smallNearly)); }));
 
   std::printf("\nShort texts (ns per call, 10^6 calls)\n");
   const std::string shortText = "x = 12.5; y = Sin(x) + 3";
