@@ -102,6 +102,16 @@ TEST(LongBuiltins, AShortLoopComparingLongTextsStops) {
   EXPECT_EQ(host.runtimeErrors[0].line, 9);
 }
 
+TEST(LongBuiltins, AShortLoopMakingLongListsStops) {
+  RecordingHost host;
+  host.stopAfterPolls = 2;
+  EXPECT_EQ(script::run("Dim v() As Double\nDim k As Integer\nFor k = 1 To 100\n  ReDim v(4000000)\nNext", host),
+            script::Outcome::RuntimeError);
+  ASSERT_EQ(host.runtimeErrors.size(), 1u);
+  EXPECT_EQ(host.runtimeErrors[0].message, "Stopped by the user");
+  EXPECT_EQ(host.runtimeErrors[0].line, 3);
+}
+
 TEST(LongBuiltins, ShortTextsAreNotPolledMoreOften) {
   RecordingHost host;
   host.stopAfterPolls = 0;
