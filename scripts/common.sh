@@ -4,7 +4,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev qt6-pdf-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth locales-all
-          poppler-utils)
+          poppler-utils clang libclang-rt-dev)
 
 # The update tests make their local HTTPS certificate with openssl.
 PACKAGES+=(openssl)

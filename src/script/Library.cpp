@@ -8,7 +8,6 @@
 #include "script/Operators.h"
 #include "script/LibraryFormat.h"
 #include "script/Values.h"
-#include "text/Ascii.h"
 #include "text/Convert.h"
 #include "text/Fields.h"
 #include "text/Random.h"
@@ -134,7 +133,9 @@ Expr* bVal(Arena& ar, Args& a, int line) {
   want(ar, a, {Type::String}, line);
   return ar.make<lib::CallD>([](Ctx& c, Expr* const* x) {
     Scratch t(c);
-    return text::Val(x[0]->sv(c, t.buf));
+    const std::string_view s = x[0]->sv(c, t.buf);
+    c.work(s.size());
+    return text::Val(s);
   }, std::move(a));
 }
 
@@ -142,7 +143,9 @@ Expr* bCDbl(Arena& ar, Args& a, int line) {
   want(ar, a, {Type::String}, line);
   return ar.make<lib::CallD>([](Ctx& c, Expr* const* x) {
     Scratch t(c);
-    return text::CDbl(x[0]->sv(c, t.buf));
+    const std::string_view s = x[0]->sv(c, t.buf);
+    c.work(s.size());
+    return text::CDbl(s);
   }, std::move(a));
 }
 
@@ -152,7 +155,8 @@ Expr* bNthField(Arena& ar, Args& a, int line) {
     Scratch t0(c), t1(c);
     const std::string_view s = x[0]->sv(c, t0.buf);
     const std::string_view sep = x[1]->sv(c, t1.buf);
-    appendChecked(c, out, text::NthField(s, sep, x[2]->i(c)));
+    const std::int32_t n = x[2]->i(c);
+    appendChecked(c, out, text::NthField(s, sep, n, c.meter()));
   }, std::move(a));
 }
 
@@ -161,7 +165,7 @@ Expr* bCountFields(Arena& ar, Args& a, int line) {
   return ar.make<lib::CallI>([](Ctx& c, Expr* const* x) -> std::int32_t {
     Scratch t0(c), t1(c);
     const std::string_view s = x[0]->sv(c, t0.buf);
-    return text::CountFields(s, x[1]->sv(c, t1.buf));
+    return text::CountFields(s, x[1]->sv(c, t1.buf), c.meter());
   }, std::move(a));
 }
 
@@ -172,14 +176,14 @@ Expr* bInStr(Arena& ar, Args& a, int line) {
       const std::int32_t start = x[0]->i(c);
       Scratch t1(c), t2(c);
       const std::string_view s = x[1]->sv(c, t1.buf);
-      return text::InStr(start, s, x[2]->sv(c, t2.buf));
+      return text::InStr(start, s, x[2]->sv(c, t2.buf), c.meter());
     }, std::move(a));
   }
   want(ar, a, {Type::String, Type::String}, line);
   return ar.make<lib::CallI>([](Ctx& c, Expr* const* x) -> std::int32_t {
     Scratch t0(c), t1(c);
     const std::string_view s = x[0]->sv(c, t0.buf);
-    return text::InStr(s, x[1]->sv(c, t1.buf));
+    return text::InStr(s, x[1]->sv(c, t1.buf), c.meter());
   }, std::move(a));
 }
 
@@ -188,7 +192,8 @@ Expr* bLeft(Arena& ar, Args& a, int line) {
   return ar.make<lib::CallS>([](Ctx& c, Expr* const* x, std::string& out) {
     Scratch t(c);
     const std::string_view s = x[0]->sv(c, t.buf);
-    appendChecked(c, out, text::Left(s, x[1]->i(c)));
+    const std::int32_t count = x[1]->i(c);
+    appendChecked(c, out, text::Left(s, count, c.meter()));
   }, std::move(a));
 }
 
@@ -197,7 +202,8 @@ Expr* bRight(Arena& ar, Args& a, int line) {
   return ar.make<lib::CallS>([](Ctx& c, Expr* const* x, std::string& out) {
     Scratch t(c);
     const std::string_view s = x[0]->sv(c, t.buf);
-    appendChecked(c, out, text::Right(s, x[1]->i(c)));
+    const std::int32_t count = x[1]->i(c);
+    appendChecked(c, out, text::Right(s, count, c.meter()));
   }, std::move(a));
 }
 
@@ -208,14 +214,16 @@ Expr* bMid(Arena& ar, Args& a, int line) {
       Scratch t(c);
       const std::string_view s = x[0]->sv(c, t.buf);
       const std::int32_t start = x[1]->i(c);
-      appendChecked(c, out, text::Mid(s, start, x[2]->i(c)));
+      const std::int32_t length = x[2]->i(c);
+      appendChecked(c, out, text::Mid(s, start, length, c.meter()));
     }, std::move(a));
   }
   want(ar, a, {Type::String, Type::Integer}, line);
   return ar.make<lib::CallS>([](Ctx& c, Expr* const* x, std::string& out) {
     Scratch t(c);
     const std::string_view s = x[0]->sv(c, t.buf);
-    appendChecked(c, out, text::Mid(s, x[1]->i(c)));
+    const std::int32_t start = x[1]->i(c);
+    appendChecked(c, out, text::Mid(s, start, c.meter()));
   }, std::move(a));
 }
 
@@ -223,7 +231,7 @@ Expr* bLen(Arena& ar, Args& a, int line) {
   want(ar, a, {Type::String}, line);
   return ar.make<lib::CallI>([](Ctx& c, Expr* const* x) -> std::int32_t {
     Scratch t(c);
-    return text::Len(x[0]->sv(c, t.buf));
+    return text::Len(x[0]->sv(c, t.buf), c.meter());
   }, std::move(a));
 }
 
@@ -247,7 +255,9 @@ Expr* textToText(Arena& ar, Args& a, int line) {
   want(ar, a, {Type::String}, line);
   return ar.make<lib::CallS>([](Ctx& c, Expr* const* x, std::string& out) {
     Scratch t(c);
-    appendChecked(c, out, F(x[0]->sv(c, t.buf)));
+    const std::string_view s = x[0]->sv(c, t.buf);
+    c.work(s.size());
+    appendChecked(c, out, F(s));
   }, std::move(a));
 }
 
@@ -258,16 +268,13 @@ Expr* bReplaceAll(Arena& ar, Args& a, int line) {
     const std::string_view s = x[0]->sv(c, t0.buf);
     const std::string_view find = x[1]->sv(c, t1.buf);
     const std::string_view repl = x[2]->sv(c, t2.buf);
-    // Measure first: a short text can grow past the size limit.
-    if (!find.empty() && repl.size() > find.size()) {
-      std::size_t size = out.size() + s.size();
-      for (std::size_t at = text::FindText(s, find, 0); at != std::string_view::npos;
-           at = text::FindText(s, find, at + find.size())) {
-        size += repl.size() - find.size();
-        c.checkLength(size);
-      }
+    // Measure first: a short text can grow past the size limit. Every separator CountFields
+    // finds is an occurrence ReplaceAll replaces.
+    if (!find.empty() && repl.size() > find.size() && !s.empty()) {
+      const auto found = static_cast<std::size_t>(text::CountFields(s, find, c.meter()) - 1);
+      c.checkLength(out.size() + s.size() + found * (repl.size() - find.size()));
     }
-    appendChecked(c, out, text::ReplaceAll(s, find, repl));
+    appendChecked(c, out, text::ReplaceAll(s, find, repl, c.meter()));
   }, std::move(a));
 }
 

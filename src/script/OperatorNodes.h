@@ -208,6 +208,8 @@ struct CmpS final : Expr {
     Scratch ta(c), tb(c);
     const std::string_view a = l->sv(c, ta.buf);
     const std::string_view b = r->sv(c, tb.buf);
+    // Comparing long texts is work that polls, as a built-in's is.
+    if (const std::size_t n = a.size() < b.size() ? a.size() : b.size(); n >= kMemoryCheckFrom) c.work(n);
     return Op::f(text::CompareText(a, b), 0);
   }
   Expr* l;

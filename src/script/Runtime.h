@@ -8,6 +8,7 @@
 
 #include "script/Engine.h"
 #include "script/Types.h"
+#include "text/Meter.h"
 
 namespace script {
 
@@ -56,14 +57,32 @@ struct Ctx {
   }
   void pollHost();
 
+  // Built-ins count the bytes they go through: a loop of long text calls, or one call on a
+  // long text, asks the host as often as a loop of plain statements would.
+  static constexpr std::size_t kPollWorkBytes = std::size_t{4} << 20;
+  void work(std::size_t bytes) {
+    if ((workBytes += bytes) >= kPollWorkBytes) {
+      workBytes = 0;
+      pollHost();
+    }
+  }
+  text::Meter meter() {
+    return text::Meter([](void* self, std::size_t bytes) { static_cast<Ctx*>(self)->work(bytes); }, this);
+  }
+  std::size_t workBytes = 0;
+
   [[noreturn]] void fail(const char* message) const;
   [[noreturn]] void fail(std::string message) const;
   void checkLength(std::size_t size) {
     if (size > kMaxStringBytes) fail("String too long");
     // Large texts are counted; the process is looked at once they add up, not at each one.
-    if (size >= kMemoryCheckFrom && (largeTextBytes += size) >= kLargeTextBytesPerCheck) {
-      largeTextBytes = 0;
-      checkMemory();
+    // Building one is work like a built-in's, so a few statements joining long texts poll too.
+    if (size >= kMemoryCheckFrom) {
+      work(size);
+      if ((largeTextBytes += size) >= kLargeTextBytesPerCheck) {
+        largeTextBytes = 0;
+        checkMemory();
+      }
     }
   }
   // Stops the run when the process has grown past memoryLimit (0: no limit).

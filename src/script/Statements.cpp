@@ -60,6 +60,7 @@ Flow DimArray::exec(Ctx& c) {
   const std::int64_t total = c.listBytes - listBytes(a) + bytes;
   if (total > kMaxListBytes) c.fail("List too large");
   c.listBytes = total;
+  c.work(static_cast<std::size_t>(bytes));   // filling a long list takes time as a long text does
   if (elem == Type::String) {
     a.strs.clear();
     a.strs.resize(static_cast<std::size_t>(count));

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "text/Ascii.h"
+#include "text/Search.h"
 #include "text/Utf8.h"
 
 namespace text {
@@ -12,21 +13,22 @@ int clampToInt(std::size_t n) { return n > static_cast<std::size_t>(INT_MAX) ? I
 
 }  // namespace
 
-int InStr(std::string_view text, std::string_view find) { return InStr(1, text, find); }
+int InStr(std::string_view text, std::string_view find, const Meter& meter) { return InStr(1, text, find, meter); }
 
-int InStr(int start, std::string_view text, std::string_view find) {
-  const std::size_t from = SkipChars(text, 0, start > 1 ? static_cast<std::size_t>(start - 1) : 0);
-  const std::size_t at = FindText(text, find, from);
+int InStr(int start, std::string_view text, std::string_view find, const Meter& meter) {
+  const std::size_t from = SkipChars(text, 0, start > 1 ? static_cast<std::size_t>(start - 1) : 0, meter);
+  const std::size_t at = TextSearch(find).in(text, from, meter);
   if (at == std::string_view::npos) return 0;
-  return clampToInt(CountChars(text, 0, at) + 1);
+  return clampToInt(CountChars(text, 0, at, meter) + 1);
 }
 
-std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view repl) {
+std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view repl, const Meter& meter) {
   if (find.empty()) return std::string(text);
+  const TextSearch search(find);
   std::string out;
   out.reserve(text.size());
   std::size_t from = 0;
-  for (std::size_t at = FindText(text, find, 0); at != std::string_view::npos; at = FindText(text, find, from)) {
+  for (std::size_t at = search.in(text, 0, meter); at != std::string_view::npos; at = search.in(text, from, meter)) {
     out.append(text.substr(from, at - from));
     out.append(repl);
     from = at + find.size();
@@ -35,31 +37,31 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
   return out;
 }
 
-std::string Left(std::string_view text, int count) {
+std::string Left(std::string_view text, int count, const Meter& meter) {
   if (count <= 0) return {};
-  return std::string(text.substr(0, SkipChars(text, 0, static_cast<std::size_t>(count))));
+  return std::string(text.substr(0, SkipChars(text, 0, static_cast<std::size_t>(count), meter)));
 }
 
-std::string Right(std::string_view text, int count) {
+std::string Right(std::string_view text, int count, const Meter& meter) {
   if (count <= 0) return {};
-  const std::size_t total = CountChars(text);
+  const std::size_t total = CountChars(text, 0, std::string_view::npos, meter);
   const std::size_t keep = static_cast<std::size_t>(count);
   if (keep >= total) return std::string(text);
-  return std::string(text.substr(SkipChars(text, 0, total - keep)));
+  return std::string(text.substr(SkipChars(text, 0, total - keep, meter)));
 }
 
-std::string Mid(std::string_view text, int start) {
-  return std::string(text.substr(SkipChars(text, 0, start > 1 ? static_cast<std::size_t>(start - 1) : 0)));
+std::string Mid(std::string_view text, int start, const Meter& meter) {
+  return std::string(text.substr(SkipChars(text, 0, start > 1 ? static_cast<std::size_t>(start - 1) : 0, meter)));
 }
 
-std::string Mid(std::string_view text, int start, int length) {
-  if (length < 0) return Mid(text, start);
-  const std::size_t from = SkipChars(text, 0, start > 1 ? static_cast<std::size_t>(start - 1) : 0);
-  const std::size_t to = SkipChars(text, from, static_cast<std::size_t>(length));
+std::string Mid(std::string_view text, int start, int length, const Meter& meter) {
+  if (length < 0) return Mid(text, start, meter);
+  const std::size_t from = SkipChars(text, 0, start > 1 ? static_cast<std::size_t>(start - 1) : 0, meter);
+  const std::size_t to = SkipChars(text, from, static_cast<std::size_t>(length), meter);
   return std::string(text.substr(from, to - from));
 }
 
-int Len(std::string_view text) { return clampToInt(CountChars(text)); }
+int Len(std::string_view text, const Meter& meter) { return clampToInt(CountChars(text, 0, std::string_view::npos, meter)); }
 
 int LenB(std::string_view text) { return clampToInt(text.size()); }
 

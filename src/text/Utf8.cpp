@@ -1,9 +1,19 @@
 #include "text/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace text {
 namespace {
 
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Eight bytes below 0x80: eight characters, seen in one test.
+bool asciiWord(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return (w & 0x8080808080808080u) == 0;
+}
 
 // Length announced by a lead byte, 0 for a byte that cannot start a sequence.
 std::size_t announced(unsigned char b) {
@@ -26,20 +36,47 @@ std::size_t CharBytes(std::string_view text, std::size_t at) {
   return want;
 }
 
-std::size_t CountChars(std::string_view text, std::size_t from, std::size_t to) {
+std::size_t CountChars(std::string_view text, std::size_t from, std::size_t to, const Meter& meter) {
   if (to > text.size()) to = text.size();
   std::size_t count = 0;
-  for (std::size_t i = from; i < to; i += CharBytes(text, i)) ++count;
+  std::size_t i = from;
+  std::size_t reported = from;
+  while (i < to) {
+    if (to - i >= 8 && asciiWord(text.data() + i)) {
+      i += 8;
+      count += 8;
+    } else {
+      i += CharBytes(text, i);
+      ++count;
+    }
+    if (i - reported >= kMeterPiece) {
+      meter(i - reported);
+      reported = i;
+    }
+  }
+  if (i > reported) meter(i - reported);
   return count;
 }
 
-std::size_t SkipChars(std::string_view text, std::size_t from, std::size_t chars) {
+std::size_t SkipChars(std::string_view text, std::size_t from, std::size_t chars, const Meter& meter) {
   std::size_t i = from;
+  std::size_t reported = from;
   while (chars > 0 && i < text.size()) {
-    i += CharBytes(text, i);
-    --chars;
+    if (chars >= 8 && text.size() - i >= 8 && asciiWord(text.data() + i)) {
+      i += 8;
+      chars -= 8;
+    } else {
+      i += CharBytes(text, i);
+      --chars;
+    }
+    if (i - reported >= kMeterPiece) {
+      meter(i - reported);
+      reported = i;
+    }
   }
-  return i < text.size() ? i : text.size();
+  if (i > text.size()) i = text.size();
+  if (i > reported) meter(i - reported);
+  return i;
 }
 
 int DecodeChar(std::string_view text, std::size_t at) {
