@@ -87,14 +87,9 @@ private:
   // --- expressions
   Expr* parseExpr();
   Expr* parseCondition();   // a Boolean expression
-  Expr* parseOr();
-  Expr* parseAnd();
+  Expr* parseBinary(int level);      // one level of the binary operators' table
+  Expr* parseOperandOf(int level);   // what that level's operators join
   Expr* parseNot();
-  Expr* parseCompare();
-  Expr* parseAdd();
-  Expr* parseMod();
-  Expr* parseIDiv();
-  Expr* parseMul();
   Expr* parseUnary();
   Expr* parsePow();
   Expr* parsePrimary();

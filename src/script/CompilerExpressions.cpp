@@ -1,4 +1,7 @@
-// Expressions: precedence climbing from Or down to literals, names and calls.
+// Expressions: one precedence loop over a table of levels from Or down to "*", then the signs,
+// "^", literals, names and calls.
+#include <iterator>
+
 #include "script/Calls.h"
 #include "script/Compiler.h"
 #include "script/Library.h"
@@ -30,8 +33,10 @@ Expr* Compiler::convertTo(Expr* e, Type t, const Token& at) {
   return convert(ar_, e, t, at.line);
 }
 
-Expr* Compiler::parseExpr() { return parseOr(); }
+// expr := level 0 (Or)
+Expr* Compiler::parseExpr() { return parseBinary(0); }
 
+// condition := expr, of type Boolean
 Expr* Compiler::parseCondition() {
   const Token& t = cur();
   Expr* e = parseExpr();
@@ -39,32 +44,66 @@ Expr* Compiler::parseCondition() {
   return e;
 }
 
-Expr* Compiler::parseOr() {
-  Expr* l = parseAnd();
-  while (at(Tok::KwOr) || at(Tok::KwXor)) {
+namespace {
+struct LevelOp {
+  Tok tok;
+  BinOp op;
+};
+struct Level {
+  const LevelOp* ops;
+  int count;
+};
+// The binary operators by precedence, loosest first; each level is left-associative. "Not"
+// stands between And and the comparisons, the signs and "^" below the last level.
+constexpr LevelOp kOr[] = {{Tok::KwOr, BinOp::Or}, {Tok::KwXor, BinOp::Xor}};
+constexpr LevelOp kAnd[] = {{Tok::KwAnd, BinOp::And}};
+constexpr LevelOp kCompare[] = {{Tok::Eq, BinOp::Eq}, {Tok::Ne, BinOp::Ne}, {Tok::Lt, BinOp::Lt},
+                                {Tok::Gt, BinOp::Gt}, {Tok::Le, BinOp::Le}, {Tok::Ge, BinOp::Ge}};
+constexpr LevelOp kAdd[] = {{Tok::Plus, BinOp::Add}, {Tok::Minus, BinOp::Sub}};
+constexpr LevelOp kMod[] = {{Tok::KwMod, BinOp::Mod}};
+constexpr LevelOp kIDiv[] = {{Tok::Backslash, BinOp::IDiv}};
+constexpr LevelOp kMul[] = {{Tok::Star, BinOp::Mul}, {Tok::Slash, BinOp::Div}};
+template <std::size_t N>
+constexpr Level level(const LevelOp (&ops)[N]) {
+  return {ops, static_cast<int>(N)};
+}
+constexpr Level kLevels[] = {level(kOr),  level(kAnd), level(kCompare), level(kAdd),
+                             level(kMod), level(kIDiv), level(kMul)};
+constexpr int kLevelCount = static_cast<int>(std::size(kLevels));
+constexpr int kCompareLevel = 2;
+
+const LevelOp* operatorAt(int levelIndex, Tok kind) {
+  const Level& l = kLevels[levelIndex];
+  for (int k = 0; k < l.count; ++k)
+    if (l.ops[k].tok == kind) return &l.ops[k];
+  return nullptr;
+}
+}  // namespace
+
+// level n := operand(n) { operator of level n  operand(n) }
+Expr* Compiler::parseBinary(int levelIndex) {
+  Expr* l = parseOperandOf(levelIndex);
+  while (const LevelOp* found = operatorAt(levelIndex, cur().kind)) {
     const Token& op = cur();
     ++pos_;
     countOperator(op);
-    Expr* r = parseAnd();
-    l = makeBinary(ar_, op.kind == Tok::KwOr ? BinOp::Or : BinOp::Xor, l, r, op.line);
+    Expr* r = parseOperandOf(levelIndex);
+    l = makeBinary(ar_, found->op, l, r, op.line);
   }
   return l;
 }
 
-Expr* Compiler::parseAnd() {
-  Expr* l = parseNot();
-  while (at(Tok::KwAnd)) {
-    const Token& op = cur();
-    ++pos_;
-    countOperator(op);
-    Expr* r = parseNot();
-    l = makeBinary(ar_, BinOp::And, l, r, op.line);
-  }
-  return l;
+// operand(n) := level n+1 | not-expr (before the comparisons) | unary (after the last level)
+Expr* Compiler::parseOperandOf(int levelIndex) {
+  const int next = levelIndex + 1;
+  if (next == kLevelCount) return parseUnary();
+  if (next == kCompareLevel) return parseNot();
+  return parseBinary(next);
 }
 
+// not-expr := "Not" not-expr | level of the comparisons
 Expr* Compiler::parseNot() {
-  if (!at(Tok::KwNot)) return parseCompare();
+  if (!at(Tok::KwNot)) return parseBinary(kCompareLevel);
   const Token& op = cur();
   ++pos_;
   Nest nest(*this, op);
@@ -72,75 +111,7 @@ Expr* Compiler::parseNot() {
   return makeUnary(ar_, UnOp::Not, parseNot(), op.line);
 }
 
-Expr* Compiler::parseCompare() {
-  Expr* l = parseAdd();
-  for (;;) {
-    BinOp op;
-    switch (cur().kind) {
-      case Tok::Eq: op = BinOp::Eq; break;
-      case Tok::Ne: op = BinOp::Ne; break;
-      case Tok::Lt: op = BinOp::Lt; break;
-      case Tok::Gt: op = BinOp::Gt; break;
-      case Tok::Le: op = BinOp::Le; break;
-      case Tok::Ge: op = BinOp::Ge; break;
-      default: return l;
-    }
-    const Token& t = cur();
-    ++pos_;
-    countOperator(t);
-    Expr* r = parseAdd();
-    l = makeBinary(ar_, op, l, r, t.line);
-  }
-}
-
-Expr* Compiler::parseAdd() {
-  Expr* l = parseMod();
-  while (at(Tok::Plus) || at(Tok::Minus)) {
-    const Token& op = cur();
-    ++pos_;
-    countOperator(op);
-    Expr* r = parseMod();
-    l = makeBinary(ar_, op.kind == Tok::Plus ? BinOp::Add : BinOp::Sub, l, r, op.line);
-  }
-  return l;
-}
-
-Expr* Compiler::parseMod() {
-  Expr* l = parseIDiv();
-  while (at(Tok::KwMod)) {
-    const Token& op = cur();
-    ++pos_;
-    countOperator(op);
-    Expr* r = parseIDiv();
-    l = makeBinary(ar_, BinOp::Mod, l, r, op.line);
-  }
-  return l;
-}
-
-Expr* Compiler::parseIDiv() {
-  Expr* l = parseMul();
-  while (at(Tok::Backslash)) {
-    const Token& op = cur();
-    ++pos_;
-    countOperator(op);
-    Expr* r = parseMul();
-    l = makeBinary(ar_, BinOp::IDiv, l, r, op.line);
-  }
-  return l;
-}
-
-Expr* Compiler::parseMul() {
-  Expr* l = parseUnary();
-  while (at(Tok::Star) || at(Tok::Slash)) {
-    const Token& op = cur();
-    ++pos_;
-    countOperator(op);
-    Expr* r = parseUnary();
-    l = makeBinary(ar_, op.kind == Tok::Star ? BinOp::Mul : BinOp::Div, l, r, op.line);
-  }
-  return l;
-}
-
+// unary := ("-" | "+") unary | power
 // Unary minus binds looser than "^": -2^2 is -4.
 Expr* Compiler::parseUnary() {
   if (!at(Tok::Minus) && !at(Tok::Plus)) return parsePow();
@@ -156,6 +127,7 @@ Expr* Compiler::parseUnary() {
   return makeUnary(ar_, UnOp::Neg, e, op.line);
 }
 
+// power := primary { "^" { "-" | "+" } primary }
 Expr* Compiler::parsePow() {
   Expr* l = parsePrimary();
   while (at(Tok::Caret)) {
@@ -176,6 +148,7 @@ Expr* Compiler::parsePow() {
   return l;
 }
 
+// primary := number | text | True | False | "(" expr ")" | name
 Expr* Compiler::parsePrimary() {
   const Token& t = cur();
   Num v{};
@@ -216,6 +189,7 @@ Expr* Compiler::variable(const Symbol& sym) {
   return ar_.make<VarNum>(sym.type, sym.slot);
 }
 
+// ubound := "UBound" "(" list-name ")"
 Expr* Compiler::parseUBound(const Token& name) {
   expect(Tok::LParen, "\"(\"");
   const Token& list = expect(Tok::Ident, "list name");
@@ -226,6 +200,7 @@ Expr* Compiler::parseUBound(const Token& name) {
   return ar_.make<UBound>(sym->slot, sym->type == Type::String);
 }
 
+// name := variable | constant | list "(" expr ")" | function "(" args | function without arguments
 Expr* Compiler::parseName() {
   const Token& name = cur();
   const std::string f = foldName(name.text);
@@ -273,6 +248,7 @@ Expr* Compiler::parseName() {
   error(name, CompileCode::UndefinedIdentifier, "Undefined identifier: " + name.text);
 }
 
+// args := ")" | expr { "," expr } ")"   (after the opening "(")
 std::vector<Expr*> Compiler::parseArgs() {
   Nest nest(*this, toks_[pos_ - 1]);   // the "(" of a call nests as any parenthesis
   std::vector<Expr*> args;
