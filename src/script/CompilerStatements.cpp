@@ -117,6 +117,7 @@ void Compiler::reportFaultyHeader(const Token& name) const {
   if (it != faultyHeaders_.end()) throw it->second;
 }
 
+// type := "Integer" | "Double" | "String" | "Boolean"
 Type Compiler::parseType() {
   const Token& t = cur();
   if (t.kind == Tok::Ident) {
@@ -137,6 +138,8 @@ Type Compiler::parseType() {
 
 // --- procedures ---------------------------------------------------------------------------
 
+// header := "Function" name [params] "As" type | "Sub" name [params]
+// params := "(" [param { "," param }] ")"      param := ["ByVal"] name "As" type
 Compiler::Header Compiler::parseHeader() {
   Header h;
   h.keyword = &cur();
@@ -197,6 +200,7 @@ void Compiler::prescanProcedures() {
   if (firstError) throw *firstError;
 }
 
+// procedure := header newline block ("End Function" | "End Sub")
 void Compiler::parseProcedure() {
   const Token& kw = cur();
   Procedure* p = headerAt_.at(pos_);
@@ -257,6 +261,7 @@ void Compiler::compile() {
 
 // --- statements ---------------------------------------------------------------------------
 
+// block := { statement newline }, up to the word that closes the opener
 Block* Compiler::parseBlock(const Token& opener) {
   Nest nest(*this, opener);
   Block* b = ar_.make<Block>();
@@ -270,6 +275,8 @@ Block* Compiler::parseBlock(const Token& opener) {
   return b;
 }
 
+// statement := dim | redim | const | if | for | while | do | select | exit | return | print
+//              | ["Call"] name-statement
 Stmt* Compiler::parseStatement(bool singleLine) {
   operators_ = 0;
   const Token& t = cur();
@@ -303,6 +310,8 @@ Stmt* Compiler::parseStatement(bool singleLine) {
   return s;
 }
 
+// dim := ("Dim" | "ReDim") item { "," item }
+// item := name ["(" [expr] ")"] ["As" type] ["=" expr]
 Stmt* Compiler::parseDim(bool redim) {
   const Token& kw = cur();
   ++pos_;
@@ -374,6 +383,7 @@ Stmt* Compiler::parseDim(bool redim) {
   return out;
 }
 
+// const := "Const" name ["As" type] "=" expr { "," name ["As" type] "=" expr }
 Stmt* Compiler::parseConst() {
   ++pos_;
   for (;;) {
@@ -393,6 +403,9 @@ Stmt* Compiler::parseConst() {
   return nullptr;
 }
 
+// if := "If" condition "Then" statement ["Else" statement]
+//     | "If" condition "Then" newline block { ("ElseIf" | "Else If") condition "Then" newline block }
+//       ["Else" newline block] "End If"
 Stmt* Compiler::parseIf() {
   const Token& kw = cur();
   ++pos_;
@@ -434,6 +447,7 @@ Stmt* Compiler::parseIf() {
   return s;
 }
 
+// for := "For" name ["As" type] "=" expr "To" expr ["Step" expr] newline block "Next" [name]
 Stmt* Compiler::parseFor() {
   const Token& kw = cur();
   ++pos_;
@@ -477,6 +491,7 @@ Stmt* Compiler::parseFor() {
   return s;
 }
 
+// while := "While" condition newline block ("Wend" | "End While")
 Stmt* Compiler::parseWhile() {
   const Token& kw = cur();
   ++pos_;
@@ -494,6 +509,7 @@ Stmt* Compiler::parseWhile() {
   return s;
 }
 
+// do := "Do" [("While" | "Until") condition] newline block "Loop" [("While" | "Until") condition]
 Stmt* Compiler::parseDo() {
   const Token& kw = cur();
   ++pos_;
@@ -521,6 +537,9 @@ Stmt* Compiler::parseDo() {
   return s;
 }
 
+// select := "Select" "Case" expr newline { "Case" case-test { "," case-test } newline block }
+//           ["Case" "Else" newline block] "End Select"
+// case-test := "Is" comparison expr | expr ["To" expr]
 Stmt* Compiler::parseSelect() {
   const Token& kw = cur();
   ++pos_;
@@ -596,6 +615,7 @@ Stmt* Compiler::parseSelect() {
   return b;
 }
 
+// exit := "Exit" ("For" | "Do" | "While" | "Function" | "Sub")
 Stmt* Compiler::parseExit() {
   const Token& kw = cur();
   ++pos_;
@@ -622,6 +642,7 @@ Stmt* Compiler::parseExit() {
   }
 }
 
+// return := "Return" [expr]   (the value in a Function, nothing in a Sub)
 Stmt* Compiler::parseReturn() {
   const Token& kw = cur();
   ++pos_;
@@ -631,6 +652,7 @@ Stmt* Compiler::parseReturn() {
   return ar_.make<ReturnStmt>(convertTo(parseExpr(), p->result, kw));
 }
 
+// print := "Print" [expr]
 Stmt* Compiler::parsePrint() {
   ++pos_;
   if (atStatementEnd() || at(Tok::KwElse)) return ar_.make<PrintStmt>(nullptr);
@@ -646,6 +668,8 @@ Stmt* Compiler::assignTo(const Token& name, const Symbol& sym, Expr* value) {
   return makeAssignNum(ar_, sym.slot, v);
 }
 
+// name-statement := name "=" expr | list "(" expr ")" "=" expr
+//                 | name "(" args | name [expr { "," expr }]   (a call)
 Stmt* Compiler::parseNameStatement() {
   const Token& name = cur();
   const std::string f = foldName(name.text);
