@@ -1,4 +1,4 @@
-#include "Journal.h"
+#include "journal.h"
 
 #include "controls/CombiEditNumStd.h"
 #include "ui/RovezBasic.h"

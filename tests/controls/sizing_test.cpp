@@ -1,4 +1,4 @@
-#include "Journal.h"
+#include "journal.h"
 
 #include "controls/CEditNum.h"
 #include "controls/STText.h"

@@ -1,4 +1,4 @@
-#include "Journal.h"
+#include "journal.h"
 
 #include "controls/TFont.h"
 #include "controls/ZelGlobals.h"

@@ -1,4 +1,4 @@
-#include "GraphSamples.h"
+#include "graph_samples.h"
 
 #include "graph/GraphRender.h"
 #include "graph/PixelPen.h"

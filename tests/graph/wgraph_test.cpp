@@ -1,4 +1,4 @@
-#include "GraphSamples.h"
+#include "graph_samples.h"
 
 #include "app/App.h"
 #include "calc/Calc.h"

@@ -1,4 +1,4 @@
-#include "LocalFeedServer.h"
+#include "local_feed_server.h"
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "platform/SharedInstance.h"

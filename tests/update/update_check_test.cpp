@@ -1,4 +1,4 @@
-#include "LocalFeedServer.h"
+#include "local_feed_server.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
 #include "ui/RovezBasic.h"

@@ -2,7 +2,7 @@
 // an ordinary plotting run stays far below the budget.
 #include <gtest/gtest.h>
 
-#include "RecordingHost.h"
+#include "recording_host.h"
 #include "calc/ScriptTemplate.h"
 #include "script/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "app_fixture.h"
 
 #include "ui/AboutDlg.h"
 

@@ -1,6 +1,6 @@
 // The help documents the build generates: the Help command opens the one of the current
 // language, and each is a readable PDF in that language naming the program's own controls.
-#include "AppFixture.h"
+#include "app_fixture.h"
 
 #include "app/MainMenuBar.h"
 #include "calc/MW.h"

@@ -1,4 +1,4 @@
-#include "GraphSamples.h"
+#include "graph_samples.h"
 
 #include "text/Convert.h"
 #include "text/Format.h"

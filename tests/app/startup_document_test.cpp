@@ -1,6 +1,6 @@
 // Documents named on the command line, the main window's first show and the tool palette at
 // start-up.
-#include "AppFixture.h"
+#include "app_fixture.h"
 
 #include "app/SplashScreen.h"
 #include "app/Startup.h"

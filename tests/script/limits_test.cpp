@@ -6,7 +6,7 @@
 #include <string>
 
 #include "script/Engine.h"
-#include "script/RecordingHost.h"
+#include "script/recording_host.h"
 
 namespace {
 

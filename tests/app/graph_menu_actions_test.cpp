@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "app_fixture.h"
 
 #include "calc/MW.h"
 #include "controls/CEditNum.h"

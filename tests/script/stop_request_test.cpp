@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "script/Engine.h"
-#include "script/RecordingHost.h"
+#include "script/recording_host.h"
 
 namespace {
 
