@@ -24,21 +24,12 @@ struct VarI { int slot; std::int32_t get(Ctx& c) const { return c.n[slot].i; } }
 struct KonI { std::int32_t v; std::int32_t get(Ctx&) const { return v; } };
 
 // An operation of two leaves done inline inside another node (`k Mod 2 = 0`, `t * x / k`).
-template <class Op, class L, class R>
-struct InnerI {
+template <class T, class Op, class L, class R>
+struct Inner {
   L l;
   R r;
-  std::int32_t get(Ctx& c) const {
-    const std::int32_t a = l.get(c);
-    return Op::f(c, a, r.get(c));
-  }
-};
-template <class Op, class L, class R>
-struct InnerD {
-  L l;
-  R r;
-  double get(Ctx& c) const {
-    const double a = l.get(c);
+  T get(Ctx& c) const {
+    const T a = l.get(c);
     return Op::f(c, a, r.get(c));
   }
 };
@@ -126,25 +117,14 @@ bool asLeafD(Expr* e, F&& f) {
 // --- nodes --------------------------------------------------------------------------------
 // `v = a op b` as one statement: the assignment of the most common shape costs no call more
 // than the operation itself.
-template <class Op, class L, class R>
-struct AssignBinD final : Stmt {
-  AssignBinD(int sl, L a, R b) : slot(sl), l(a), r(b) {}
+template <class T, class Op, class L, class R>
+struct AssignBin final : Stmt {
+  AssignBin(int sl, L a, R b) : slot(sl), l(a), r(b) {}
   Flow exec(Ctx& c) override {
-    const double a = l.get(c);
-    c.n[slot].d = Op::f(c, a, r.get(c));
-    return Flow::Normal;
-  }
-  int slot;
-  L l;
-  R r;
-};
-
-template <class Op, class L, class R>
-struct AssignBinI final : Stmt {
-  AssignBinI(int sl, L a, R b) : slot(sl), l(a), r(b) {}
-  Flow exec(Ctx& c) override {
-    const std::int32_t a = l.get(c);
-    c.n[slot].i = Op::f(c, a, r.get(c));
+    const T a = l.get(c);
+    const T v = Op::f(c, a, r.get(c));
+    if constexpr (std::is_same_v<T, double>) c.n[slot].d = v;
+    else c.n[slot].i = v;
     return Flow::Normal;
   }
   int slot;
@@ -159,7 +139,7 @@ struct BinD final : Expr {
     const double a = l.get(c);
     return Op::f(c, a, r.get(c));
   }
-  Stmt* assignInto(Arena& ar, int slot) override { return ar.make<AssignBinD<Op, L, R>>(slot, l, r); }
+  Stmt* assignInto(Arena& ar, int slot) override { return ar.make<AssignBin<double, Op, L, R>>(slot, l, r); }
   Expr* nestInto(Arena& ar, int op, bool thisLeft, Expr* other) override;
   L l;
   R r;
@@ -172,7 +152,7 @@ struct BinI final : Expr {
     const std::int32_t a = l.get(c);
     return Op::f(c, a, r.get(c));
   }
-  Stmt* assignInto(Arena& ar, int slot) override { return ar.make<AssignBinI<Op, L, R>>(slot, l, r); }
+  Stmt* assignInto(Arena& ar, int slot) override { return ar.make<AssignBin<std::int32_t, Op, L, R>>(slot, l, r); }
   Expr* compareWithConstant(Arena& ar, int op, std::int32_t k) override;
   L l;
   R r;
@@ -221,7 +201,7 @@ struct CmpS final : Expr {
 template <class Op, class L, class R>
 Expr* BinD<Op, L, R>::nestInto(Arena& ar, int op, bool thisLeft, Expr* other) {
   if constexpr (std::is_same_v<Op, Mul> && isLeafD<L> && isLeafD<R>) {
-    using In = InnerD<Mul, L, R>;
+    using In = Inner<double, Mul, L, R>;
     const In in{l, r};
     Expr* out = nullptr;
     asLeafD(other, [&](auto o) {
@@ -248,7 +228,7 @@ Expr* BinD<Op, L, R>::nestInto(Arena& ar, int op, bool thisLeft, Expr* other) {
 template <class Op, class L, class R>
 Expr* BinI<Op, L, R>::compareWithConstant(Arena& ar, int op, std::int32_t k) {
   if constexpr (isLeafI<L> && isLeafI<R>) {
-    using In = InnerI<Op, L, R>;
+    using In = Inner<std::int32_t, Op, L, R>;
     const In in{l, r};
     const KonI kk{k};
     switch (op) {
