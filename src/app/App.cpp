@@ -1,7 +1,13 @@
 #include "app/App.h"
 
-#include <QPageLayout>
+#include "app/NetworkInfo.h"
+#include "platform/Platform.h"
+#include "text/Strings.h"
+#include "ui/AboutDlg.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <QPageLayout>
 #include <stdexcept>
 
 namespace {
@@ -20,3 +26,37 @@ TApp& App() {
 }
 
 bool AppExists() { return gApp != nullptr; }
+
+// The current date and time in the system's formats: "LONG" or "SHORT" date (any case) with
+// the long time; the empty text for any other kind.
+QString TApp::GetDateTimeStr(const QString& kind) {
+  const std::string k = kind.toStdString();
+  const QLocale locale = QLocale::system();
+  const QDateTime now = QDateTime::currentDateTime();
+  if (text::SameText(k, "LONG"))
+    return locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral(" ") +
+           locale.toString(now.time(), QLocale::LongFormat);
+  if (text::SameText(k, "SHORT"))
+    return locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
+           locale.toString(now.time(), QLocale::LongFormat);
+  return QString();
+}
+
+// Fills the local address and shows the About box's web link and update note only while the
+// network is connected. No error leaves it and it shows no message.
+void TApp::GetNetworkInterface() {
+  bool connected = false;
+  QStringList addresses;
+  try {
+    connected = platform::network().connected();
+    addresses = platform::network().interfaceAddresses();
+  } catch (...) {
+    connected = false;
+  }
+  const NetworkInfo info = ChooseNetworkInfo(connected, addresses);
+  IPAdress = info.address;
+  TAboutDlg& about = AboutDlg();
+  if (about.STURL) about.STURL->setVisible(info.linksShown);
+  if (about.STUpdate) about.STUpdate->setVisible(info.linksShown);
+  about.hide();
+}

@@ -2,12 +2,19 @@
 
 #include "app/App.h"
 #include "app/MenuDispatch.h"
+#include "app/PrefsPageFormat.h"
 #include "app/QuitRequest.h"
-
+#include "platform/Platform.h"
 #include "recent/OpenRecentModule_200.h"
 #include "ui/AboutDlg.h"
+#include "ui/PrefsDlg.h"
+#include "ui/RovezBasic.h"
 #include "update/SparkleModule.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
 #include <QString>
 
 const std::vector<MenuBinding>& MenuBindings() {
@@ -114,3 +121,48 @@ bool TApp::_MenuSaveCSV_Action() { SaveAsCSV(); return true; }
 bool TApp::_MenuSavePict_Action() { SaveAsPicture(); return true; }
 bool TApp::_MenuPrintPicture_Action() { DoPrintImage(); return true; }
 bool TApp::_MenuPrintTable_Action() { DoPrintTable(); return true; }
+
+// Opens the help document of the current language; when it is missing or does not open,
+// says so and opens the same document on the maker's web site.
+void TApp::DoHelp() {
+  const QString resources = platform::paths().resourcesFolder();
+  bool opened = false;
+  if (!resources.isEmpty() && !RovezBasic::HelpFileName.isEmpty()) {
+    const QString path = QDir(QDir(resources).filePath(QStringLiteral("Documentation Mac")))
+                             .filePath(RovezBasic::HelpFileName);
+    if (QFileInfo(path).isFile()) opened = platform::opener().openFile(path);
+  }
+  if (opened) return;
+  platform::messages().plain(RovezBasic::UnableToOpenFile + RovezBasic::HelpFileName +
+                             QStringLiteral(".") + QStringLiteral("\n") +
+                             RovezBasic::LookFileOnTheWeb);
+  platform::opener().openUrl(RovezBasic::URLHelpFileName);
+}
+
+// The preferences command: hands the settings to the dialog and takes them back after OK.
+// A language picked in the dialog applies at once; Cancel brings the former one back.
+void TApp::DoPrefs() {
+  TPrefsDlg& dlg = PrefsDlg();
+  dlg.Ok = false;
+  dlg.Longueur = Longueur;
+  dlg.Unit = Unit;
+  dlg.Orientation = Orientation;
+  dlg.MantissaSize = MantissaSize;
+  const std::int32_t formerLangage = RovezBasic::Langage;
+  dlg.CBUpdAtStart->setChecked(SparkleModule::CheckAtStart);
+
+  dlg.exec();
+
+  if (dlg.Ok) {
+    MantissaSize = dlg.MantissaSize;
+    Longueur = dlg.Longueur;
+    Unit = dlg.Unit;
+    SparkleModule::CheckAtStart = dlg.CBUpdAtStart->isChecked();
+    Orientation = dlg.Orientation;
+    PrintableHeightInPixels = ApplyOrientation(PrinterExist, Orientation, PtrSp.get());
+    WritePreferences();
+  } else {
+    RovezBasic::Langage = formerLangage;
+    RovezBasic::SetLangage();
+  }
+}

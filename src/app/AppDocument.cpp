@@ -1,9 +1,11 @@
-// The user's ways to a document file: Save, Save As, Open, a document handed over or dropped,
-// and the save-changes question asked before a document is replaced.
+// The application object's document commands: Save, Save As, Open, a document handed over
+// or dropped, the save-changes question and the file error message.
+
 #include "app/App.h"
 #include "app/FileErrorCode.h"
 #include "app/FileTypes.h"
 #include "calc/Calc.h"
+#include "document/FileErrorText.h"
 #include "document/FolderItem.h"
 #include "document/SuggestedName.h"
 #include "platform/Platform.h"
@@ -11,9 +13,10 @@
 #include "ui/RovezBasic.h"
 
 #include <QFileInfo>
-
 #include <stdexcept>
 
+// The user's ways to a document file: Save, Save As, Open, a document handed over or dropped,
+// and the save-changes question asked before a document is replaced.
 namespace {
 const FileType& documentType() {
   const FileType* type = MyCalcFiles::Bin();
@@ -86,4 +89,12 @@ bool TApp::SaveIfChanged() {
   }
   UpdateAppMenus();
   return answer;
+}
+
+// Reports a failed file operation by its code; true when there was nothing to report.
+bool TApp::AfficheFileError(const QString& path, int errorCode) {
+  if (errorCode == 0) return true;
+  platform::messages().caution(FileErrorTitle(),
+                               FileErrorMessage(QFileInfo(path).fileName(), errorCode, PrefsFolder));
+  return false;
 }

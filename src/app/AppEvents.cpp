@@ -1,7 +1,18 @@
+// What the system asks of the application object: open a document, may it quit.
+
 #include "app/App.h"
+#include "app/DocumentName.h"
 #include "app/QuitRequest.h"
 #include "platform/Platform.h"
 #include "ui/RovezBasic.h"
+
+#include <QFileInfo>
+
+// A file handed over by the system (or named on the command line): documents are opened,
+// anything else is passed over without a message.
+void TApp::Event_OpenDocument(const QString& path) {
+  if (IsDocumentName(QFileInfo(path).fileName())) ReadThisFile(path);
+}
 
 // The application is asked to quit: App may cancel.
 bool TApp::Event_CancelClose() { return DoClose(); }
