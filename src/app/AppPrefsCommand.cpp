@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/PrefsPageFormat.h"
+#include "document/PageFormat.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RovezBasic.h"
 #include "update/SparkleModule.h"

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "document/FileErrorText.h"
+#include "app/FileErrorCode.h"
 #include "platform/Platform.h"
 
 #include <QFileInfo>

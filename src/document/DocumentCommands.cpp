@@ -5,7 +5,6 @@
 #include "app/FileTypes.h"
 #include "calc/Calc.h"
 #include "document/FolderItem.h"
-#include "document/SuggestedName.h"
 #include "platform/Platform.h"
 #include "recent/OpenRecentModule_200.h"
 #include "ui/RovezBasic.h"

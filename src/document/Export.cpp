@@ -5,7 +5,6 @@
 #include "calc/Calc.h"
 #include "calc/MW.h"
 #include "document/CheckedWriter.h"
-#include "document/SuggestedName.h"
 #include "document/TableCells.h"
 #include "document/TableExport.h"
 #include "graph/GraphCanvas.h"
