@@ -1,7 +1,7 @@
 // What the system asks of the application object: open a document, may it quit.
 
 #include "app/App.h"
-#include "app/DocumentName.h"
+#include "app/FileTypes.h"
 #include "app/QuitRequest.h"
 #include "platform/Platform.h"
 #include "ui/RovezBasic.h"

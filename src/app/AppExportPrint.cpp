@@ -7,7 +7,6 @@
 #include "document/CheckedWriter.h"
 #include "document/PageFormat.h"
 #include "document/PrintJob.h"
-#include "document/SuggestedName.h"
 #include "document/TableCells.h"
 #include "document/TableExport.h"
 #include "document/TablePrint.h"

@@ -1,5 +1,7 @@
 #include "app/FileErrorCode.h"
 
+#include "ui/RovezBasic.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -39,3 +41,32 @@ int ErrnoFileErrorCode(int systemError) {
     default: return FileError::InputOutput;
   }
 }
+
+QString FileErrorText(int errorCode, const QString& prefsFolder) {
+  switch (errorCode) {
+    case 0:
+      return QString();
+    case 100:
+      return RovezBasic::StrDestDoesNotExistError;
+    case 101:
+      return RovezBasic::StrFileNotFound;
+    case 102:
+    case -5000:
+      return RovezBasic::StrAccessDenied + prefsFolder;
+    case 103:
+      return RovezBasic::StrNotEnoughMemory;
+    case 104:
+      return RovezBasic::StrFileInUse;
+    case 105:
+      return RovezBasic::StrInvalidName;
+    default:
+      return RovezBasic::UnKnownError + QStringLiteral(" (") + QString::number(errorCode) +
+             QStringLiteral(").");
+  }
+}
+
+QString FileErrorMessage(const QString& displayName, int errorCode, const QString& prefsFolder) {
+  return displayName + QStringLiteral(": ") + FileErrorText(errorCode, prefsFolder);
+}
+
+QString FileErrorTitle() { return RovezBasic::Warning + QStringLiteral(" !"); }

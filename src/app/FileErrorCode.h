@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-// The program's file error codes (shown by App.AfficheFileError).
+// The program's file error codes and the texts App.AfficheFileError shows for them.
 namespace FileError {
 constexpr int None = 0;
 constexpr int DestinationMissing = 100;
@@ -28,3 +28,15 @@ int FileCreationErrorCode(const QString& path);
 // The code for an errno of the system: 0 for 0, the general input/output error for one the
 // program has no code of its own for.
 int ErrnoFileErrorCode(int systemError);
+
+// The localised text shown after a file's name for a file error code (empty for 0):
+// 100 destination missing, 101 not found, 102 and -5000 access denied (ending with the folder
+// that holds the preferences), 103 out of memory, 104 in use, 105 invalid name, any other code
+// the general input/output error with the code.
+QString FileErrorText(int errorCode, const QString& prefsFolder);
+
+// The whole message of the caution box: "<name>: <text>".
+QString FileErrorMessage(const QString& displayName, int errorCode, const QString& prefsFolder);
+
+// The caution box's title: the warning word followed by " !".
+QString FileErrorTitle();

@@ -1,5 +1,9 @@
 #include "app/FileTypes.h"
 
+#include "text/Strings.h"
+
+#include <QStringList>
+
 #include <memory>
 
 namespace {
@@ -25,3 +29,12 @@ void _InitFileTypes() {
 const FileType* MyCalcFiles::Bin() { return gBin.get(); }
 const FileType* Table::Text() { return gText.get(); }
 const FileType* MyPict::jpg() { return gJpg.get(); }
+
+bool IsDocumentName(const QString& displayName) {
+  return text::EndsWithText(displayName.toStdString(), ".oRd");
+}
+
+QString SuggestedName(const QString& currentFileName, const QString& extension) {
+  const QStringList fields = currentFileName.split(QLatin1Char('.'));
+  return (fields.size() == 2 ? fields[0] : currentFileName) + extension;
+}

@@ -3,6 +3,7 @@
 
 // A kind of file the program reads or writes: the open and save dialogs filter by its
 // extension, the main window accepts dropped documents by it. The Mac codes are kept as data.
+// Below them, the names the program gives and recognises by type.
 struct FileType {
   QString name;
   QString extension;
@@ -22,3 +23,10 @@ const FileType* Text();
 namespace MyPict {
 const FileType* jpg();
 }
+
+// Whether a file's display name ends in ".oRd" (ASCII letters compared without case).
+bool IsDocumentName(const QString& displayName);
+
+// The name a save dialog suggests: the part of the document's name before its dot when the
+// name holds exactly one dot, else the whole name; then the extension (".oRd", ".csv", ".jpg").
+QString SuggestedName(const QString& currentFileName, const QString& extension);

@@ -2,6 +2,10 @@
 
 #include "text/Rounding.h"
 
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
 #include <cstdint>
 
 QPoint CentredPosition(const QRect& available, const QSize& window, int windowBarHeight) {
@@ -29,4 +33,25 @@ QRect CoverSourceRect(const QSize& pictureSize, const QSize& windowSize) {
   const std::int32_t sh = text::toInt32(pw / rw);
   const std::int32_t sy = text::toInt32((ph - sh) / 2.0);
   return QRect(0, sy, pw, sh);
+}
+
+void SetWindowBackdrop(QWidget& window, const QImage& backdrop) {
+  QPalette palette = window.palette();
+  palette.setBrush(QPalette::Window, QBrush(backdrop));
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
+}
+
+QImage WindowBackdrop(const QWidget& window) {
+  return window.palette().brush(QPalette::Window).textureImage();
+}
+
+QImage CoverPicture(const QImage& source, const QSize& size) {
+  QImage out(size, QImage::Format_RGB32);
+  out.fill(Qt::white);
+  if (source.isNull() || size.isEmpty()) return out;
+  QPainter painter(&out);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRect(QPoint(0, 0), size), source, CoverSourceRect(source.size(), size));
+  return out;
 }

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/MenuDispatch.h"
-#include "app/PrefsPageFormat.h"
+#include "document/PageFormat.h"
 #include "app/QuitRequest.h"
 #include "platform/Platform.h"
 #include "recent/OpenRecentModule_200.h"

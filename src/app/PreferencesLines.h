@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-// Reading the preferences text file line by line. Past the end of the file there is no line:
-// a value the file lacks keeps the value it had.
+// Values as lines of text, for App.ReadColor and App.WriteColor; the preferences file itself
+// is decoded whole by DecodePreferences (PreferencesCodec.h). Past the end of the stream
+// there is no line: a value the stream lacks keeps the value it had.
 class PreferencesLineReader {
 public:
   explicit PreferencesLineReader(QTextStream& stream) : stream_(stream) {}

@@ -1,6 +1,6 @@
 #include "app/SplashScreen.h"
 
-#include "app/Backdrop.h"
+#include "app/Geometry.h"
 #include "app/Pictures.h"
 #include "calc/MW.h"
 #include "platform/Guard.h"

@@ -1,7 +1,5 @@
 #include "controls/CEditNum.h"
 
-#include "controls/RangeMessages.h"
-#include "controls/Stepping.h"
 #include "controls/TextMeasure.h"
 #include "controls/ZelGlobals.h"
 #include "platform/Guard.h"

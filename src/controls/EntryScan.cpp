@@ -81,4 +81,45 @@ QString withoutRefused(const QString& text, const ScanResult& refused) {
   return rest;
 }
 
+bool rangeTemplatesFor(std::int32_t langage, RangeTemplates& out) {
+  switch (langage) {
+    case 0:
+      out.below = QStringLiteral("The value (,) is less than the minimum allowed (");
+      out.above = QStringLiteral("The value (,) is greater than the maximum allowed (");
+      return true;
+    case 1:
+      out.below = QStringLiteral("La valeur (,) est inférieure au minimum permis (");
+      out.above = QStringLiteral("La valeur (,) est supérieure au maximum permis (");
+      return true;
+    case 2:
+      out.below = QStringLiteral("Der Wert (,) ist kleiner als die minimal zulässige (");
+      out.above = QStringLiteral("Der Wert (,) ist größer als die maximal erlaubte (");
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString rangeMessage(const QString& templ, const QString& value, const QString& limit) {
+  return templ.section(QLatin1Char(','), 0, 0) + value + templ.section(QLatin1Char(','), 1, 1) +
+         limit + QLatin1Char(')');
+}
+
+std::int32_t stepInteger(const QString& shown, std::int32_t step, int direction,
+                         const EntryLimits& limits) {
+  std::int64_t n = text::toInt32(text::Val(shown.toStdString()));
+  n += direction < 0 ? -std::int64_t{step} : std::int64_t{step};
+  if (limits.hasMax && n > limits.iMax) n = limits.iMax;
+  if (limits.hasMin && n < limits.iMin) n = limits.iMin;
+  return text::toInt32(static_cast<double>(n));  // exact: |n| < 2^33
+}
+
+double stepReal(const QString& shown, double step, int direction, const EntryLimits& limits) {
+  double d = text::CDbl(shown.toStdString());
+  d = direction < 0 ? d - step : d + step;
+  if (limits.hasMax && d > limits.dMax) d = limits.dMax;
+  if (limits.hasMin && d < limits.dMin) d = limits.dMin;
+  return d;
+}
+
 }  // namespace controls

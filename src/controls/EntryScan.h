@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
-// The whole-text check of the numeric field: the text is run through the mode's acceptance
-// machine from its first character, and after every accepted character the value of the whole
-// text is tested against the armed limits.
+// The numeric field's logic. The whole-text check: the text is run through the mode's
+// acceptance machine from its first character, and after every accepted character the value
+// of the whole text is tested against the armed limits. Then the message of a value out of
+// range, and the arrows' steps, held in the limits.
 namespace controls {
 
 enum class EntryMode : std::int32_t { Integer = 0, Real = 2 };
@@ -35,5 +36,25 @@ double entryValue(const QString& text, EntryMode mode);
 
 // The text without the refused character.
 QString withoutRefused(const QString& text, const ScanResult& refused);
+
+// The range messages: one template per limit and language, cut at its comma to take the
+// value and the limit.
+struct RangeTemplates {
+  QString below;  // StrMin
+  QString above;  // StrMax
+};
+
+// The templates for language 0, 1 or 2; false (and nothing written) for any other language.
+bool rangeTemplatesFor(std::int32_t langage, RangeTemplates& out);
+
+// Text before the comma, the value, text after the comma, the limit and ")".
+QString rangeMessage(const QString& templ, const QString& value, const QString& limit);
+
+// One click of the arrows: the value of the text shown plus or minus the step (direction +1
+// or -1), held at the maximum and then at the minimum (so a minimum above the maximum wins).
+// The integer sum is taken in 64 bits and saturates to the Int32 range: it never overflows.
+std::int32_t stepInteger(const QString& shown, std::int32_t step, int direction,
+                         const EntryLimits& limits);
+double stepReal(const QString& shown, double step, int direction, const EntryLimits& limits);
 
 }  // namespace controls

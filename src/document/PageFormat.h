@@ -25,3 +25,9 @@ PageFormatValues ConfirmedPageFormat(const QPageLayout& layout);
 
 // The page format used without a printer after a cancelled or failed page setup: landscape.
 PageFormatValues FallbackPageFormat(const PageFormatValues& kept);
+
+// Turns the kept page format to the orientation (1 portrait, 2 landscape) and gives the
+// printable height in pixels at 72 dpi that paginates the printed table. Without a printer
+// (or without a page format) the page used is the 72-dpi page: 559 x 783 portrait,
+// 783 x 559 landscape.
+std::int32_t ApplyOrientation(bool printerExist, std::int32_t orientation, QPageLayout* layout);

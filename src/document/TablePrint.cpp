@@ -1,12 +1,51 @@
 #include "document/TablePrint.h"
 
-#include "document/PrintLayout.h"
-#include "document/TablePager.h"
 #include "text/Rounding.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+
+#include <cmath>
+
+TablePager::TablePager(std::int32_t lineHeight, std::int32_t printableHeight, double footDescent)
+    : lineHeight_(lineHeight), y_(kTop + lineHeight) {
+  double foot = printableHeight - 25 / 2.0;
+  footY_ = text::toInt32(foot);
+  const std::int32_t lowest = printableHeight - text::toInt32(std::ceil(footDescent));
+  if (footY_ > lowest) {
+    footY_ = lowest;
+    foot = lowest;
+  }
+  rowLimit_ = foot - lineHeight_;
+}
+
+bool TablePager::next() {
+  y_ += lineHeight_;
+  if (double(y_) < rowLimit_) return false;
+  ++page_;
+  y_ = kTop + 2 * lineHeight_;
+  return true;
+}
+
+QRect FitPictureOnPage(int pictureWidth, int pictureHeight, int surfaceWidth, int surfaceHeight) {
+  // No division by a zero size.
+  if (pictureWidth <= 0 || pictureHeight <= 0 || surfaceWidth <= 0 || surfaceHeight <= 0)
+    return QRect();
+  const double r = double(pictureWidth) / pictureHeight;
+  const double p = double(surfaceWidth) / surfaceHeight;
+  std::int32_t w, h;
+  if (p < r) {
+    w = surfaceWidth;
+    h = text::toInt32(surfaceWidth / r);
+  } else {
+    h = surfaceHeight;
+    w = text::toInt32(surfaceHeight * r);
+  }
+  const std::int32_t x = text::toInt32((surfaceWidth - w) / 2.0);
+  const std::int32_t y = text::toInt32((surfaceHeight - h) / 2.0);
+  return QRect(x, y, w, h);
+}
 
 int PrintTable(QPagedPaintDevice& device, const TablePrintJob& job) {
   QPainter painter;

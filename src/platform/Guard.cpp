@@ -1,5 +1,6 @@
 #include "Guard.h"
 
+#include "GuardedApplication.h"
 #include "Platform.h"
 
 #include <QDebug>
@@ -14,6 +15,14 @@ void reportEscapedError(const char* where, const std::exception* error) {
     messages().plain(what);
   } catch (...) {
   }
+}
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  guard("event", [&] { handled = QApplication::notify(receiver, event); });
+  return handled;
 }
 
 }  // namespace platform

@@ -1,16 +1,9 @@
 #pragma once
-#include "ColorPicker.h"
-#include "FileDialogs.h"
+#include "Dialogs.h"
 #include "MessageBoxes.h"
-#include "Network.h"
-#include "Opener.h"
-#include "Paths.h"
-#include "SavingFile.h"
 #include "Printers.h"
-#include "Screen.h"
-#include "Sound.h"
-#include "SystemLanguage.h"
-#include "SystemLog.h"
+#include "SavingFile.h"
+#include "System.h"
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
-// Parses the token stream and builds the typed node tree in one pass. Every name is resolved
-// here to a frame slot, a constant, a procedure or a library function.
+// Parses the token stream and builds the typed node tree. A first scan reads the Function and
+// Sub headers, so that a call may come before its definition; then one pass builds the tree.
+// Every name is resolved here to a frame slot, a constant, a procedure or a library function.
 
 #include <string>
 #include <unordered_map>

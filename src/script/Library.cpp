@@ -6,7 +6,6 @@
 
 #include "script/LibraryNodes.h"
 #include "script/Operators.h"
-#include "script/LibraryFormat.h"
 #include "script/Values.h"
 #include "text/Convert.h"
 #include "text/Fields.h"

@@ -16,6 +16,10 @@ struct LibraryFunction {
   Expr* (*build)(Arena& arena, std::vector<Expr*>& args, int line);
 };
 
+// Format(number, pattern): a literal pattern is compiled once, any other is cached per call
+// site (LibraryFormat.cpp).
+Expr* buildFormat(Arena& arena, std::vector<Expr*>& args, int line);
+
 // Null when the (lower-case) name is no library function.
 const LibraryFunction* findLibraryFunction(std::string_view folded);
 

@@ -1,4 +1,4 @@
-#include "script/LibraryFormat.h"
+#include "script/Library.h"
 
 #include "script/OperatorNodes.h"
 #include "script/Operators.h"

@@ -116,4 +116,9 @@ std::size_t TextSearch::in(std::string_view text, std::size_t from, const Meter&
   return std::string_view::npos;
 }
 
+// Declared with the character classes, where every caller of the comparison rule looks.
+std::size_t FindText(std::string_view text, std::string_view find, std::size_t from) {
+  return TextSearch(find).in(text, from);
+}
+
 }  // namespace text

@@ -1,4 +1,4 @@
-#include "ui/SetLangage.h"
+#include "ui/RovezBasic.h"
 
 #include "app/MainMenuBar.h"
 #include "calc/Calc.h"
@@ -7,7 +7,6 @@
 #include "ui/AboutDlg.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RequiredItem.h"
-#include "ui/RovezBasic.h"
 #include "ui/RovezBasicTexts.h"
 #include "update/SparkleModule.h"
 

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/DocumentName.h"
+#include "app/FileTypes.h"
 #include "app/NetworkInfo.h"
 
 #include <gtest/gtest.h>

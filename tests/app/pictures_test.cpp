@@ -1,5 +1,5 @@
-#include "app/Backdrop.h"
 #include "app/App.h"
+#include "app/Geometry.h"
 #include "app/Pictures.h"
 #include "support/FakePlatform.h"
 

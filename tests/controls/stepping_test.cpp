@@ -1,7 +1,7 @@
 #include "journal.h"
 
 #include "controls/CEditNum.h"
-#include "controls/Stepping.h"
+#include "controls/EntryScan.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

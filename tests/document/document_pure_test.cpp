@@ -1,9 +1,10 @@
+#include "app/FileTypes.h"
 #include "document/PageFormat.h"
-#include "document/PrintLayout.h"
-#include "document/SuggestedName.h"
+#include "document/TablePrint.h"
 #include "document/TableExport.h"
 
 #include <QPageSize>
+#include <QRect>
 #include <gtest/gtest.h>
 
 TEST(SuggestedName, OneDotKeepsTheStemOtherwiseTheWholeName) {
@@ -87,8 +88,6 @@ TEST(FallbackPageFormat, IsTheLandscapePage) {
   EXPECT_EQ(v.printableHeight, 559);
 }
 
-#include "document/TablePager.h"
-
 TEST(TablePager, SixtyRowsAPageWithTwelveDotLinesOn783) {
   TablePager pager(12, 783);
   EXPECT_EQ(pager.footY(), 771);  // Int32 of 770.5, away from zero
@@ -128,8 +127,6 @@ TEST(TableCsv, ARefusedWriteIsReported) {
   EXPECT_EQ(bytes, QByteArray("x;T\n0;1\n10;11\n20;21\n"));
 }
 
-#include "document/TablePrint.h"
-
 #include <QPdfWriter>
 
 namespace {
@@ -162,4 +159,26 @@ TEST(PrintTable, PagesFollowTheRowsAndEachHasItsFoot) {
     else EXPECT_GT(pages, 1);
     EXPECT_EQ(pdfPages(pdf), pages) << rows;
   }
+}
+
+TEST(ApplyOrientation, WithoutAPrinterThe72DpiPage) {
+  EXPECT_EQ(ApplyOrientation(false, 1, nullptr), 783);
+  EXPECT_EQ(ApplyOrientation(false, 2, nullptr), 559);
+  EXPECT_EQ(ApplyOrientation(false, 0, nullptr), 783);  // anything but landscape
+  EXPECT_EQ(ApplyOrientation(true, 2, nullptr), 559);   // a printer but no page format yet
+}
+
+TEST(ApplyOrientation, WithAPrinterThePageFormatTurnsAndGivesItsPrintableHeight) {
+  // A4 with 10 mm margins, handed in turned to landscape.
+  QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  const QRect portrait = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)
+                             .paintRectPixels(72);
+  EXPECT_EQ(ApplyOrientation(true, 1, &layout), portrait.height());
+  EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
+  // Landscape: the printable width of the turned page, which is the portrait height.
+  EXPECT_EQ(ApplyOrientation(true, 2, &layout), portrait.height());
+  EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
+  EXPECT_GT(portrait.height(), portrait.width());
 }

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "document/FileErrorText.h"
+#include "app/FileErrorCode.h"
 #include "support/FakePlatform.h"
 #include "ui/RovezBasic.h"
 #include "ui/RovezBasicTexts.h"
@@ -76,7 +76,6 @@ TEST(AfficheFileError, ShowsACautionBoxForAnyCodeButZero) {
                            "/prefs/Velmarin"));
 }
 
-#include "app/FileErrorCode.h"
 
 #include <QTemporaryDir>
 

@@ -253,8 +253,6 @@ TEST_F(PageFormat, ThePictureGoesOnOnePageOfThePaperChosen) {
   EXPECT_EQ(app->PrintableHeightInPixels, chosen.paintRectPoints().height());
 }
 
-#include "document/TablePager.h"
-
 TEST(TablePagerFoot, StaysAtItsPlaceUnlessTheDescentWouldPassThePage) {
   struct Case {
     int lineHeight, printableHeight;

@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
+
+#include <cstdint>
 #include <optional>
+
+// The system's file and colour dialogs; their Qt side is QtDialogs.cpp.
 
 namespace platform {
 
@@ -14,6 +18,13 @@ public:
   virtual std::optional<QString> saveFile(const QString& prompt, const QString& title,
                                           const QString& suggestedName, const QString& typeName,
                                           const QString& extension) = 0;
+};
+
+// The system colour picker; colours are 0xRRGGBB. Empty when cancelled.
+class ColorPicker {
+public:
+  virtual ~ColorPicker() = default;
+  virtual std::optional<std::uint32_t> pick(std::uint32_t initial, const QString& prompt) = 0;
 };
 
 }  // namespace platform
