@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPageLayout>
+
 #include <stdexcept>
 
 namespace {

@@ -11,6 +11,7 @@
 #include "ui/RovezBasic.h"
 
 #include <QFileInfo>
+
 #include <stdexcept>
 
 // The user's ways to a document file: Save, Save As, Open, a document handed over or dropped,

@@ -21,6 +21,7 @@
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPlainTextEdit>
+
 #include <optional>
 #include <stdexcept>
 
