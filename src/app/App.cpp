@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/WindowWiring.h"
+
 #include <QPageLayout>
 
 #include <stdexcept>
@@ -8,10 +10,15 @@ namespace {
 TApp* gApp = nullptr;
 }
 
-TApp::TApp() { gApp = this; }
+TApp::TApp() {
+  gApp = this;
+  WireWindows(*this);
+}
 
 TApp::~TApp() {
-  if (gApp == this) gApp = nullptr;
+  if (gApp != this) return;
+  gApp = nullptr;
+  UnwireWindows();
 }
 
 TApp& App() {

@@ -15,6 +15,7 @@ namespace {
 void ApplyLanguage(int index) {
   RovezBasic::Langage = index;
   Calc::SetCalcLangage();
+  SetDocumentItemCaptions(index);  // the language switch sets the File items with these texts
 }
 
 struct LanguageGuard {
