@@ -67,6 +67,7 @@ inline QString StrErrorY;
 inline QString StrInvalidExtrema;
 inline QString StrErrorAtLine;
 inline QString StrRuntimeError;
+inline QString StrPlotButton;  // the main window's layout shows it on PBGo
 inline QString StrUntitled;
 inline QString StrSaveLocation;
 inline QString StrSaveAction;

@@ -1,9 +1,6 @@
 #include "calc/Calc.h"
 
-#include "calc/MW.h"
 #include "ui/RovezBasic.h"
-
-#include <QPushButton>
 
 #include <array>
 
@@ -14,11 +11,6 @@ namespace {
 // One text in English, French and German.
 using Words = std::array<const char*, 3>;
 
-// Reaching the button creates the main window when it does not exist yet.
-void SetPlotButtonCaption(const QString& caption) {
-  if (QPushButton* button = MW().PBGo) button->setText(caption);
-}
-
 }  // namespace
 
 void SetCalcLangage() {
@@ -26,8 +18,6 @@ void SetCalcLangage() {
   if (lang < 0 || lang > 2) return;
   const auto t = [lang](const Words& w) { return QString::fromUtf8(w[static_cast<std::size_t>(lang)]); };
 
-  // In this order: reaching the plot button may create the main window, whose layout reads the
-  // texts assigned before it.
   STFormText = t({"Function y = f(x)", "Fonction y = f(x)", "Funktion y = f(x)"});
   STInvFormText = t({"Inverse function x = f (y)", "Fonction inverse x = f(y)", "Inverse Funktion x = f (y)"});
   StrNbrOfPoints = t({"Number of points", "Nombre de points", "Anzahl der Punkte"});
@@ -52,7 +42,7 @@ void SetCalcLangage() {
   StrInvalidExtrema = t({"The extrema of the window are incorrect.", "Les extrema de la fenêtre sont incorrects.", "Die Extrema des Fensters sind falsch."});
   StrErrorAtLine = t({" at line ", " à la ligne ", " in Linie "});
   StrRuntimeError = t({"Runtime exception at line ", "Runtime exception à la ligne ", "Runtime Exception at line "});
-  SetPlotButtonCaption(t({"Plot function", "Tracer la fonction", "Plot-Funktion"}));
+  StrPlotButton = t({"Plot function", "Tracer la fonction", "Plot-Funktion"});
   StrUntitled = t({"Untitled", "Sans_titre", "Namenlos"});
   StrSaveLocation = t({"Choose where to save of your data", "Choisissez l'emplacement d'enregistrement de vos données", "Wählen Sie, wo Sie Ihre Daten retten"});
   StrSaveAction = t({"Saving", "Sauvegarde", "Speichern"});
