@@ -35,7 +35,7 @@ TMW::TMW() : myScript(std::make_unique<MWScriptHost>(*this)) {
   // Window design.
   setWindowTitle(QStringLiteral("MyScreen"));
   setCentralWidget(new QWidget(this));
-  resize(624, 507 + menuBarHeight());
+  resize(624, 507);  // the content's design height; showMenuBar() keeps it below the bar
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   CreateControls();
