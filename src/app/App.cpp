@@ -10,6 +10,7 @@ namespace {
 TApp* gApp = nullptr;
 }
 
+// The windows tell the application what happened; it listens from its making to its end.
 TApp::TApp() {
   gApp = this;
   WireWindows(*this);
