@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/NetworkInfo.h"
+#include "app/WindowWiring.h"
 #include "platform/Platform.h"
 #include "text/Strings.h"
 #include "ui/AboutDlg.h"
@@ -15,10 +16,16 @@ namespace {
 TApp* gApp = nullptr;
 }
 
-TApp::TApp() { gApp = this; }
+// The windows tell the application what happened; it listens from its making to its end.
+TApp::TApp() {
+  gApp = this;
+  WireWindows(*this);
+}
 
 TApp::~TApp() {
-  if (gApp == this) gApp = nullptr;
+  if (gApp != this) return;
+  gApp = nullptr;
+  UnwireWindows();
 }
 
 TApp& App() {

@@ -3,9 +3,9 @@
 #include "app/MainMenuBar.h"
 #include "app/Pictures.h"
 #include "app/SplashScreen.h"
+#include "app/WindowWiring.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
-#include "graph/WGraph.h"
 #include "platform/Platform.h"
 #include "recent/OpenRecentModule_200.h"
 #include "text/Convert.h"
@@ -74,7 +74,7 @@ void TApp::Event_Open() {
   StrokeColor = 0x000000;
   AxisThickness = 1;
   StrokeThickness = 2;
-  WGraph().copyStyleFromApp();
+  PushGraphStyle(*this);
   MantissaSize = 5;
 
   ReadPreferences();

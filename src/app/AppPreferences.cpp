@@ -2,9 +2,10 @@
 #include "app/FileErrorCode.h"
 #include "app/PreferencesCodec.h"
 #include "app/PreferencesLines.h"
+#include "app/WindowWiring.h"
 #include "calc/MW.h"
 #include "document/CheckedWriter.h"
-#include "graph/WGraph.h"
+#include "platform/SharedInstance.h"
 #include "platform/Platform.h"
 #include "recent/OpenRecentModule_200.h"
 #include "ui/AutoLangModule.h"
@@ -33,8 +34,10 @@ PreferencesData currentPreferences(const TApp& app) {
   d.unit = app.Unit;
   d.langage = RovezBasic::Langage;
   d.orientation = app.Orientation;
-  d.mwTop = MW().y();
-  d.mwLeft = MW().x();
+  // A main window not made yet would stand at the origin.
+  const TMW* mw = platform::existingInstance<TMW>();
+  d.mwTop = mw ? mw->y() : 0;
+  d.mwLeft = mw ? mw->x() : 0;
   d.recents = OpenRecentModule_200::FilePathName.mid(0, OpenRecentModule_200::NbrRecents);
   d.indexDefaultRecent = OpenRecentModule_200::IndexDefaultRecent;
   d.checkAtStart = SparkleModule::CheckAtStart;
@@ -70,7 +73,7 @@ void applyPreferences(TApp& app, const PreferencesData& d) {
   app.StrokeColor = d.strokeColor;
   app.AxisThickness = d.axisThickness;
   app.StrokeThickness = d.strokeThickness;
-  if (d.version > 3) WGraph().copyStyleFromApp();
+  PushGraphStyle(app);
   app.MantissaSize = d.mantissaSize;
 }
 
@@ -125,7 +128,6 @@ void TApp::ReadPreferences() {
 bool TApp::WritePreferences() {
   if (PrefFile.isEmpty()) return false;
   const QByteArray bytes = EncodePreferences(currentPreferences(*this));
-  WGraph().copyStyleFromApp();
   const int code = WriteFileChecked(PrefFile, bytes);
   AfficheFileError(PrefFile, code);
   return code == FileError::None;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -181,4 +182,19 @@ ORDINATA_MENU_ACCESSOR(MenuCheckUpdate)
 QAction* SubMenuSlot(int k) {
   if (k < 0 || k > 14) return nullptr;
   return MenuItemNamed(QStringLiteral("SubMenu") + QString::number(k));
+}
+
+void SetDocumentItemCaptions(int langage) {
+  if (langage < 0 || langage > 2) return;
+  using Words = std::array<const char*, 3>;  // English, French, German
+  const auto set = [langage](QAction* item, const Words& w) {
+    if (item) item->setText(QString::fromUtf8(w[static_cast<std::size_t>(langage)]));
+  };
+  set(MenuOpen(), {"Open", "Ouvrir", "Öffnen"});
+  set(MenuSave(), {"Save", "Enregistrer", "Speichern"});
+  set(MenuSaveAs(), {"Save As...", "Enregistrer Sous...", "Speichern under..."});
+  set(MenuSaveCSV(), {"Save table As CSV File...", "Enregistrer la table en fichier CSV...", "Speichern Tabelle als CSV-Datei..."});
+  set(MenuSavePict(), {"Save the Picture As (.jpg)...", "Enregistrer l'image (.jpg)...", "Bild speichern (.jpg)..."});
+  set(MenuPrintPicture(), {"Print the picture", "Imprimer l'image", "Drucken des Bildes"});
+  set(MenuPrintTable(), {"Print the table", "Imprimer la table", "Drucken der Tabelle"});
 }

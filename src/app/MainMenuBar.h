@@ -21,8 +21,8 @@ class QMenu;
 // The item's name is the action's objectName(). A separator (caption "-") is an action with
 // isSeparator() set and no text.
 //
-// Ownership: on Linux a QMenuBar belongs to one window. The main window installs the bar
-// with   setMenuBar(&MainMenuBar());   QMainWindow then owns it. If that window is deleted
+// Ownership: on Linux a QMenuBar belongs to one window. The application installs the bar on
+// the main window as it is made (TMW::showMenuBar, see WindowWiring.h); QMainWindow then owns it. If that window is deleted
 // the bar goes with it, and the next call of MainMenuBar() builds a fresh one (commands stay
 // bound: they are dispatched by item name, see MenuDispatch.h).
 class TMainMenuBar : public QMenuBar {
@@ -43,6 +43,10 @@ public:
 
 // The one menu bar, built on first use.
 TMainMenuBar& MainMenuBar();
+
+// The captions of the File menu's document, export and print items in language 0 (English),
+// 1 (French) or 2 (German); another index changes nothing. Set with the computation's texts.
+void SetDocumentItemCaptions(int langage);
 
 // The item of this name in MainMenuBar(), or nullptr.
 QAction* MenuItemNamed(const QString& name);

@@ -31,7 +31,7 @@ void _NewAppInstance() {
 void _MakeDefaultView() {
   TMW& mw = MW();
   // The main window shows the application's one menu bar.
-  if (mw.menuWidget() != &MainMenuBar()) mw.setMenuBar(&MainMenuBar());
+  mw.showMenuBar(&MainMenuBar());
 }
 
 void RunOpenNotification() {

@@ -18,6 +18,9 @@ inline double AbsMin = 0.0;
 inline double AbsMax = 0.0;
 inline double OrdMin = 0.0;
 inline double OrdMax = 0.0;
+// Moves on with every change of Absc/Ord (calc::BeginPoints, calc::AppendPoint), so that a
+// reader can tell new points from those it last saw, even when the vectors kept their memory.
+inline std::uint64_t PointsRevision = 0;
 
 // Visible window of the graph in user units, and how it is chosen.
 inline double Xmin = 0.0;
@@ -64,6 +67,7 @@ inline QString StrErrorY;
 inline QString StrInvalidExtrema;
 inline QString StrErrorAtLine;
 inline QString StrRuntimeError;
+inline QString StrPlotButton;  // the main window's layout shows it on PBGo
 inline QString StrUntitled;
 inline QString StrSaveLocation;
 inline QString StrSaveAction;

@@ -1,11 +1,6 @@
 #include "calc/Calc.h"
 
-#include "app/MainMenuBar.h"
-#include "calc/MW.h"
 #include "ui/RovezBasic.h"
-
-#include <QAction>
-#include <QPushButton>
 
 #include <array>
 
@@ -16,15 +11,6 @@ namespace {
 // One text in English, French and German.
 using Words = std::array<const char*, 3>;
 
-void SetMenuText(QAction* item, const QString& text) {
-  if (item) item->setText(text);
-}
-
-// Reaching the button creates the main window when it does not exist yet.
-void SetPlotButtonCaption(const QString& caption) {
-  if (QPushButton* button = MW().PBGo) button->setText(caption);
-}
-
 }  // namespace
 
 void SetCalcLangage() {
@@ -32,8 +18,6 @@ void SetCalcLangage() {
   if (lang < 0 || lang > 2) return;
   const auto t = [lang](const Words& w) { return QString::fromUtf8(w[static_cast<std::size_t>(lang)]); };
 
-  // In this order: reaching the plot button may create the main window, whose layout reads the
-  // texts assigned before it.
   STFormText = t({"Function y = f(x)", "Fonction y = f(x)", "Funktion y = f(x)"});
   STInvFormText = t({"Inverse function x = f (y)", "Fonction inverse x = f(y)", "Inverse Funktion x = f (y)"});
   StrNbrOfPoints = t({"Number of points", "Nombre de points", "Anzahl der Punkte"});
@@ -58,21 +42,14 @@ void SetCalcLangage() {
   StrInvalidExtrema = t({"The extrema of the window are incorrect.", "Les extrema de la fenêtre sont incorrects.", "Die Extrema des Fensters sind falsch."});
   StrErrorAtLine = t({" at line ", " à la ligne ", " in Linie "});
   StrRuntimeError = t({"Runtime exception at line ", "Runtime exception à la ligne ", "Runtime Exception at line "});
-  SetPlotButtonCaption(t({"Plot function", "Tracer la fonction", "Plot-Funktion"}));
+  StrPlotButton = t({"Plot function", "Tracer la fonction", "Plot-Funktion"});
   StrUntitled = t({"Untitled", "Sans_titre", "Namenlos"});
   StrSaveLocation = t({"Choose where to save of your data", "Choisissez l'emplacement d'enregistrement de vos données", "Wählen Sie, wo Sie Ihre Daten retten"});
   StrSaveAction = t({"Saving", "Sauvegarde", "Speichern"});
   StrNotOrdinata = t({"This file is not a Ordinata", "Ce fichier n'est pas un Ordinata", "Diese Datei ist keine Ordinata"});
   StrTooNewDataVersion1 = t({"The version of this catalog (v", "La version de ce catalogue (v", "Die Version des Katalogs (v"});
   StrTooNewDataVersion2 = t({") is too new for this version of Ordinat. Make an update.", ") est trop nouvelle pour cette version de Ordinat. Faites une mise à jour.", ") ist zu neu für diese Version von Ordinat. Machen Sie ein Update."});
-  SetMenuText(MenuOpen(), t({"Open", "Ouvrir", "Öffnen"}));
-  SetMenuText(MenuSave(), t({"Save", "Enregistrer", "Speichern"}));
-  SetMenuText(MenuSaveAs(), t({"Save As...", "Enregistrer Sous...", "Speichern under..."}));
   StrXminXmaxError = t({"Error: Xmin exceeds or is egal to Xmax ", "Erreur: Xmin est supérieur ou égal à Xmax", "Fehler: Xmin überschreitet oder egal Xmax"});
-  SetMenuText(MenuSaveCSV(), t({"Save table As CSV File...", "Enregistrer la table en fichier CSV...", "Speichern Tabelle als CSV-Datei..."}));
-  SetMenuText(MenuSavePict(), t({"Save the Picture As (.jpg)...", "Enregistrer l'image (.jpg)...", "Bild speichern (.jpg)..."}));
-  SetMenuText(MenuPrintPicture(), t({"Print the picture", "Imprimer l'image", "Drucken des Bildes"}));
-  SetMenuText(MenuPrintTable(), t({"Print the table", "Imprimer la table", "Drucken der Tabelle"}));
   StrFontSize = t({"Font size", "Taille de la police", "Schriftgröße"});
   StrMantisseSize = t({"Size of the mantissa", "Taille de la mantisse", "Größe der Mantisse"});
   StrStrokeParameters = t({"Plot settings", "Paramètres du tracé", "Plot-Einstellungen"});

@@ -1,7 +1,5 @@
 #include "calc/MW.h"
 
-#include "app/MainMenuBar.h"
-#include "app/Pictures.h"
 #include "calc/MWScriptHost.h"
 #include "calc/PointsTableModel.h"
 #include "calc/PointsTableView.h"
@@ -15,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -35,9 +34,8 @@ QLabel* makeLabel(QWidget* parent, const QString& text, Qt::Alignment align, QRe
 TMW::TMW() : myScript(std::make_unique<MWScriptHost>(*this)) {
   // Window design.
   setWindowTitle(QStringLiteral("MyScreen"));
-  setMenuBar(&MainMenuBar());
   setCentralWidget(new QWidget(this));
-  resize(624, 507 + menuBarHeight());
+  resize(624, 507);  // the content's design height; showMenuBar() keeps it below the bar
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   CreateControls();
@@ -118,7 +116,6 @@ void TMW::CreateControls() {
   BBUp->setIconSize(QSize(32, 32));
   BBUp->hide();
   connect(BBUp, &QToolButton::clicked, this, guarded("BBUp_Action", [this](bool) { BBUp_Action(); }));
-  setIcons();
 
   STFunctionInv = makeLabel(content, QStringLiteral("Sans_titre"), Qt::AlignHCenter, {81, 371, 182, 20});
   STFunctionInv->installEventFilter(this);
@@ -131,11 +128,23 @@ void TMW::CreateControls() {
   setTabOrder(PBGo, LB);
 }
 
-void TMW::setIcons() {
-  // A missing picture leaves the button without an icon; the program goes on.
-  if (const QImage* down = ArrowDownOrange32x32()) BBDown->setIcon(QIcon(QPixmap::fromImage(*down)));
-  if (const QImage* up = ArrowUpOrange32x32()) BBUp->setIcon(QIcon(QPixmap::fromImage(*up)));
+void TMW::showMenuBar(QMenuBar* bar) {
+  if (menuWidget() == bar) return;
+  const int content = contentHeight();
+  setMenuBar(bar);
+  setContentHeight(content);
+  DoResize();
 }
+
+void TMW::setArrowIcons(const QImage* down, const QImage* up) {
+  // A missing picture leaves the button without an icon; the program goes on.
+  if (down) BBDown->setIcon(QIcon(QPixmap::fromImage(*down)));
+  if (up) BBUp->setIcon(QIcon(QPixmap::fromImage(*up)));
+}
+
+void TMW::setCancelCloseHandler(std::function<bool()> handler) { cancelClose_ = std::move(handler); }
+
+void TMW::setMantissaSource(std::function<std::int32_t()> source) { mantissaSize_ = std::move(source); }
 
 int TMW::tableRowCount() const { return points_->rowCount(); }
 

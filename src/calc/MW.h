@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -13,8 +14,10 @@ class CombiEditNumStd;
 class PointsTableModel;
 class PointsTableView;
 class QAction;
+class QImage;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -104,6 +107,24 @@ public:
   // The window's content height (below the menu bar), which the layout fills.
   int contentHeight() const;
 
+  // Set by the application once the window exists: the menu bar shown above the content (the
+  // content keeps its height), the pictures of the arrow buttons (null: no icon), what
+  // Event_CancelClose answers (without it the window stays open) and the mantissa size of the
+  // generated scripts (without it 5).
+  void showMenuBar(QMenuBar* bar);
+  void setArrowIcons(const QImage* down, const QImage* up);
+  void setCancelCloseHandler(std::function<bool()> handler);
+  void setMantissaSource(std::function<std::int32_t()> source);
+
+signals:
+  // An edit of the function, the interval or the number of points; changed is false when the
+  // function text is empty (no document).
+  void documentEdited(bool changed);
+  // A run ended and the table and points hold its result.
+  void pointsReady();
+  // A document file was dropped on the window.
+  void documentDropped(const QString& path);
+
 protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -115,7 +136,6 @@ protected:
 
 private:
   void CreateControls();
-  void setIcons();
   void showPresetMenu(QLabel* label, const QPoint& pos);
   void setContentHeight(int height);
   void setMinimumContentHeight(int height);
@@ -126,6 +146,8 @@ private:
   PointsTableModel* points_ = nullptr;
   std::size_t expectedLines_ = 0;  // point lines the running request should print
   std::unique_ptr<MWScriptHost> myScript;
+  std::function<bool()> cancelClose_;
+  std::function<std::int32_t()> mantissaSize_;
   bool running_ = false;
   bool layingOut_ = false;
   QSize laidOutSize_;  // the window size the last layout was made for

@@ -1,6 +1,5 @@
 #include "calc/MWDrop.h"
 
-#include "app/App.h"
 #include "calc/MW.h"
 
 #include <QDragEnterEvent>
@@ -27,7 +26,7 @@ QString FirstDroppedFile(const QList<QUrl>& urls) {
 void TMW::Event_DropObject(const QString& path) {
   if (path.isEmpty()) return;
   if (!mwdrop::IsDocumentName(QFileInfo(path).fileName())) return;  // no message, no sound
-  App().ReadThisFile(path);
+  emit documentDropped(path);
 }
 
 void TMW::dragEnterEvent(QDragEnterEvent* event) {

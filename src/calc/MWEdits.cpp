@@ -1,8 +1,7 @@
-// The main window's smaller handlers: edits mark the document changed, the inverse-mode toggle,
-// the close request and the window notifications.
+// The main window's smaller handlers: edits tell that the document changed, the inverse-mode
+// toggle, the close request and the window notifications.
 #include "calc/MW.h"
 
-#include "app/App.h"
 #include "calc/Calc.h"
 #include "calc/ScriptTitles.h"
 #include "graph/WGraph.h"
@@ -16,32 +15,22 @@
 #include <QResizeEvent>
 #include <QWindowStateChangeEvent>
 
-void TMW::CombiEditNumStd1_CValueChanged(double) {
-  App().SomeThingHasChanged = true;
-  App().UpdateAppMenus();
-}
+void TMW::CombiEditNumStd1_CValueChanged(double) { emit documentEdited(true); }
 
-void TMW::CEditNumXmin_ValueChanged(double) {
-  App().SomeThingHasChanged = true;
-  App().UpdateAppMenus();
-}
+void TMW::CEditNumXmin_ValueChanged(double) { emit documentEdited(true); }
 
-void TMW::CEditNumXmax_ValueChanged(double) {
-  App().SomeThingHasChanged = true;
-  App().UpdateAppMenus();
-}
+void TMW::CEditNumXmax_ValueChanged(double) { emit documentEdited(true); }
 
 void TMW::EFFonction_TextChange() {
-  App().SomeThingHasChanged = true;
   // Only the empty text counts as no document; blanks and line ends are a text.
-  if (EFFonction->toPlainText().isEmpty()) App().SomeThingHasChanged = false;
-  App().UpdateAppMenus();
+  emit documentEdited(!EFFonction->toPlainText().isEmpty());
 }
 
 bool TMW::STFunctionInv_MouseDown(int, int) {
   FonctionInverse = !FonctionInverse;
   TWGraph& graph = WGraph();
   graph.resize(graph.height(), graph.width());  // width and height exchanged
+  graph.setInverse(FonctionInverse);
   AdjustFunctionInvText();
   TitreFull = calc::TitreFullFor(GrafTitre, FonctionInverse);
   graph.setWindowTitle(TitreFull);
@@ -60,7 +49,7 @@ void TMW::AdjustFunctionInvText() {
   STFunctionInv->setPalette(palette);
 }
 
-bool TMW::Event_CancelClose(bool) { return App().DoClose(); }
+bool TMW::Event_CancelClose(bool) { return cancelClose_ ? cancelClose_() : true; }
 
 void TMW::closeEvent(QCloseEvent* event) {
   // A running script first has to be stopped (Cancel in its progress window).

@@ -48,6 +48,9 @@ void TMW::DoResize() {
   } reset{layingOut_};
   laidOutSize_ = size();
 
+  // The plot button in this language (its design caption until a language was set).
+  if (!Calc::StrPlotButton.isEmpty()) PBGo->setText(Calc::StrPlotButton);
+
   // The number-of-points field.
   CombiEditNumStd1->DispoLeg = 1;
   CombiEditNumStd1->DispoArrow = 0;

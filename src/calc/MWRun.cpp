@@ -1,7 +1,6 @@
 // The computation: from the function text to the filled table, and the handlers of the run.
 #include "calc/MW.h"
 
-#include "app/App.h"
 #include "calc/Calc.h"
 #include "calc/MWScriptHost.h"
 #include "calc/PointsLine.h"
@@ -55,7 +54,7 @@ void TMW::DoComputeGraph() {
     return;
   }
   // The preferences file may hold any number; the dialog allows 2 to 10.
-  const int mantissaSize = std::clamp(App().MantissaSize, 2, 10);
+  const int mantissaSize = std::clamp(mantissaSize_ ? mantissaSize_() : 5, 2, 10);
   setTableTextSize(*LB, mantissaSize >= 8 ? 10 : 0);
 
   Calc::NbrPt = text::toInt32(CombiEditNumStd1->GetValue());
@@ -97,7 +96,7 @@ void TMW::DoComputeGraph() {
   }
   running_ = false;
 
-  App().UpdateAppMenus();
+  emit pointsReady();
 }
 
 QString TMW::myScript_Input(const QString&) { return EFArg; }

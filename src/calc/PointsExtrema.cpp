@@ -30,11 +30,13 @@ void BeginPoints(std::size_t expectedPoints) {
   Calc::Absc.reserve(room);
   Calc::Ord.reserve(room);
   haveFinite = false;
+  ++Calc::PointsRevision;
 }
 
 void AppendPoint(double x, double y) {
   Calc::Absc.push_back(x);
   Calc::Ord.push_back(y);
+  ++Calc::PointsRevision;
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   if (!haveFinite) {
     haveFinite = true;

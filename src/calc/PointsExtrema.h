@@ -2,6 +2,7 @@
 #include <cstddef>
 
 // The computed points Calc::Absc / Calc::Ord and their extrema Calc::AbsMin..Calc::OrdMax.
+// Both writers move Calc::PointsRevision on.
 namespace calc {
 
 // A new table ("start"): Calc::NbrPt becomes 0 and both arrays empty, their memory (and the

@@ -26,6 +26,7 @@ void leaveInverseMode(bool clearBackdropAlways) {
     graph.Cnvs->Backdrop = QImage();
   }
   mw.FonctionInverse = false;
+  graph.setInverse(false);
   mw.AdjustFunctionInvText();
   if (clearBackdropAlways) graph.Cnvs->Backdrop = QImage();
 }

@@ -1,11 +1,11 @@
 #include "document/DocumentState.h"
 
 #include "app/App.h"
+#include "app/WindowWiring.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
-#include "graph/WGraph.h"
 #include "text/Rounding.h"
 
 #include <QPlainTextEdit>
@@ -56,7 +56,7 @@ void ApplyDocument(const DecodeResult& read) {
     app.AxisColor = d.AxisColor;
     app.BgkColor = d.BgkColor;
     app.StrokeColor = d.StrokeColor;
-    WGraph().copyStyleFromApp();
+    PushGraphStyle(app);
   }
   mw.EFFonction->setPlainText(d.Function);
 }

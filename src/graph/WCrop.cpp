@@ -1,7 +1,6 @@
 #include "graph/WCrop.h"
 
 #include "calc/Calc.h"
-#include "calc/MW.h"
 #include "controls/CombiEditNumStd.h"
 #include "graph/CropBounds.h"
 #include "graph/Scales.h"
@@ -178,7 +177,7 @@ void TWCrop::AdjustAuto() {
   if (!RBAuto->isChecked()) return;
   AAutoMarginValue = text::toInt32(CombiEditNumStd1->GetValue());
   const graph::Extrema extrema{Calc::AbsMin, Calc::AbsMax, Calc::OrdMin, Calc::OrdMax};
-  const graph::Window w = graph::AutoWindow(extrema, AAutoMarginValue, MW().FonctionInverse);
+  const graph::Window w = graph::AutoWindow(extrema, AAutoMarginValue, Inverse);
   XXmin = w.Xmin;
   XXmax = w.Xmax;
   YYmin = w.Ymin;

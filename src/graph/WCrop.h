@@ -25,6 +25,7 @@ public:
   double YYmin = 0.0;
   double YYmax = 0.0;
   std::int32_t AAutoMarginValue = 0;
+  bool Inverse = false;  // the graph shows x = f(y): the automatic window takes the values across
 
   // Margins the documents accept, in percent.
   static constexpr std::int32_t kMinMargin = -50;

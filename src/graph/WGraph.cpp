@@ -1,8 +1,6 @@
 #include "graph/WGraph.h"
 
-#include "app/App.h"
 #include "calc/Calc.h"
-#include "calc/MW.h"
 #include "graph/GraphLayout.h"
 #include "graph/Scales.h"
 #include "graph/Tics.h"
@@ -116,7 +114,7 @@ void TWGraph::FixeScales() {
                          {Calc::Xmin, Calc::Xmax, Calc::Ymin, Calc::Ymax}};
   const graph::Extrema extrema{Calc::AbsMin, Calc::AbsMax, Calc::OrdMin, Calc::OrdMax};
   const graph::Mapping m =
-      graph::FixeScales(framing, extrema, MW().FonctionInverse, Cnvs->width(), Cnvs->height());
+      graph::FixeScales(framing, extrema, inverse_, Cnvs->width(), Cnvs->height());
   if (Calc::AutoMargin) {
     Calc::Xmin = framing.window.Xmin;
     Calc::Xmax = framing.window.Xmax;
@@ -133,28 +131,32 @@ void TWGraph::GetTics(double min, double max, double a, double b, std::string& s
   s = graph::GetTics(min, max, a, b);
 }
 
-void TWGraph::copyStyleFromApp() {
-  if (!AppExists()) return;  // before the start-up made App, the window's own copy serves
-  AxisColor = App().AxisColor;
-  BgkColor = App().BgkColor;
-  StrokeColor = App().StrokeColor;
-  AxisThickness = App().AxisThickness;
-  StrokeThickness = App().StrokeThickness;
+void TWGraph::setStyle(const graph::Style& style) {
+  BgkColor = style.BgkColor;
+  StrokeColor = style.StrokeColor;
+  StrokeThickness = style.StrokeThickness;
+  AxisColor = style.AxisColor;
+  AxisThickness = style.AxisThickness;
 }
+
+graph::Style TWGraph::style() const {
+  return {BgkColor, StrokeColor, AxisColor, StrokeThickness, AxisThickness};
+}
+
+void TWGraph::setInverse(bool inverse) { inverse_ = inverse; }
 
 graph::Scene TWGraph::currentScene() const {
   graph::Scene scene;
   scene.points = {Calc::Absc.data(), Calc::Ord.data(), std::min(Calc::Absc.size(), Calc::Ord.size())};
-  scene.inverse = MW().FonctionInverse;
+  scene.inverse = inverse_;
   scene.mapping = {ax, bx, ay, by};
   scene.window = {Calc::Xmin, Calc::Xmax, Calc::Ymin, Calc::Ymax};
-  scene.style = {BgkColor, StrokeColor, AxisColor, StrokeThickness, AxisThickness};
+  scene.style = style();
   scene.ticSize = Calc::TicSize;
   return scene;
 }
 
 void TWGraph::DrawCurve(QImage& g) {
-  copyStyleFromApp();
   const graph::AxisPlacement place = graph::RenderGraph(g, currentScene());
   Calc::VaxisX = place.VaxisX;
   Calc::HaxisY = place.HaxisY;
@@ -168,48 +170,33 @@ void TWGraph::DrawAxis(QImage& g) {
 
 TWGraph::SceneKey TWGraph::currentKey() const {
   SceneKey k;
-  const auto& absc = Calc::Absc;
-  const auto& ord = Calc::Ord;
-  k.points = {absc.size(),
-              ord.size(),
-              reinterpret_cast<std::uintptr_t>(absc.data()),
-              reinterpret_cast<std::uintptr_t>(ord.data()),
-              absc.empty() ? 0 : bitsOf(absc.front()),
-              absc.empty() ? 0 : bitsOf(absc.back()),
-              bitsOf(Calc::AbsMin),
-              bitsOf(Calc::AbsMax),
-              bitsOf(Calc::OrdMin),
-              bitsOf(Calc::OrdMax)};
-  const bool app = AppExists();
+  k.points = {Calc::PointsRevision, bitsOf(Calc::AbsMin), bitsOf(Calc::AbsMax),
+              bitsOf(Calc::OrdMin), bitsOf(Calc::OrdMax)};
   k.view = {Calc::AutoMargin ? 1u : 0u,
             static_cast<std::uint32_t>(Calc::AutoMarginValue),
             bitsOf(Calc::Xmin),
             bitsOf(Calc::Xmax),
             bitsOf(Calc::Ymin),
             bitsOf(Calc::Ymax),
-            MW().FonctionInverse ? 1u : 0u,
+            inverse_ ? 1u : 0u,
             static_cast<std::uint32_t>(Cnvs->width()),
             static_cast<std::uint32_t>(Cnvs->height()),
-            app ? App().AxisColor : AxisColor,
-            app ? App().BgkColor : BgkColor,
-            app ? App().StrokeColor : StrokeColor,
-            static_cast<std::uint32_t>(app ? App().AxisThickness : AxisThickness),
-            static_cast<std::uint32_t>(app ? App().StrokeThickness : StrokeThickness)};
+            AxisColor,
+            BgkColor,
+            StrokeColor,
+            static_cast<std::uint32_t>(AxisThickness),
+            static_cast<std::uint32_t>(StrokeThickness)};
   return k;
 }
 
 void TWGraph::render() {
   FixeScales();
   Cnvs->Backdrop = graph::NewGraphImage(Cnvs->width(), Cnvs->height());
-  if (Cnvs->Backdrop.isNull()) {
-    copyStyleFromApp();  // nothing to draw on a canvas without area
-  } else {
-    DrawCurve(Cnvs->Backdrop);
-  }
+  if (!Cnvs->Backdrop.isNull()) DrawCurve(Cnvs->Backdrop);  // nothing to draw on a canvas without area
   renderedKey_ = currentKey();
   rendered_ = true;
   basis_.mapping = {ax, bx, ay, by};
-  basis_.inverse = MW().FonctionInverse;
+  basis_.inverse = inverse_;
   basis_.AbsMin = Calc::AbsMin;
   basis_.AbsMax = Calc::AbsMax;
   // Nothing to read on a canvas that shows nothing.

@@ -30,7 +30,7 @@ public:
   double ay = 0.0;
   double by = 0.0;
 
-  // The window's own copy of the graph style, refilled from App before every drawing.
+  // The graph style every drawing uses; setStyle() hands it over, the context menu changes it.
   Color BgkColor = 0;
   Color StrokeColor = 0;
   std::int32_t StrokeThickness = 0;
@@ -71,16 +71,20 @@ public:
   void Event_Paint() {}
   void Event_Open();
 
+  // The style of the next drawings, and whether they show the inverse function x = f(y).
+  void setStyle(const graph::Style& style);
+  graph::Style style() const;
+  void setInverse(bool inverse);
+  bool inverse() const { return inverse_; }
+
   // Fixes the scales and renders the current graph; the canvas shows it.
-  // Refills the window's style fields from App's graph style.
-  void copyStyleFromApp();
   void DrawCurve();
   // Lays the window out for its size and renders the current graph at the canvas's new size.
   void DoResize();
   // The mouse read-out at (x, y) on the canvas.
   void DoMouseMove(std::int32_t x, std::int32_t y);
-  // Paints the whole graph into g, which has the canvas's size, with the style taken from App;
-  // the scales must have been fixed for the canvas's current size.
+  // Paints the whole graph into g, which has the canvas's size, in the window's style; the
+  // scales must have been fixed for the canvas's current size.
   void DrawCurve(QImage& g);
   // Paints the axes with their ticks and labels into g.
   void DrawAxis(QImage& g);
@@ -92,16 +96,22 @@ public:
   // the canvas's size), which export and printing then read.
   void DrawBackdrop();
 
+signals:
+  // The context menu's plot settings changed the window's style (already applied).
+  void styleChanged();
+  // The context menu's reframing wrote a new framing into Calc and drew the graph with it.
+  void framingChanged();
+
 protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
 private:
-  // What the graph on display was drawn from: the computed points, and how they are viewed
-  // (mode, framing, style, canvas size).
+  // What the graph on display was drawn from: the computed points (their revision and
+  // extrema), and how they are viewed (mode, framing, style, canvas size).
   struct SceneKey {
-    std::array<std::uint64_t, 10> points{};
+    std::array<std::uint64_t, 5> points{};
     std::array<std::uint64_t, 14> view{};
   };
   void showContextMenu(const QPoint& pos);
@@ -111,6 +121,7 @@ private:
   graph::Scene currentScene() const;
   void render();
 
+  bool inverse_ = false;
   bool opened_ = false;
   bool rendered_ = false;
   SceneKey renderedKey_{};

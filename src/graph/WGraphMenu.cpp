@@ -1,9 +1,8 @@
-// The graph canvas's context menu: the plot settings write the style back to App and the
-// preferences file, the reframing writes the framing back to Calc. Neither marks the document
-// changed.
+// The graph canvas's context menu: the plot settings change the window's style and tell
+// (styleChanged), the reframing writes the framing back to Calc and tells (framingChanged).
+// Neither marks the document changed.
 #include "graph/WGraph.h"
 
-#include "app/App.h"
 #include "calc/Calc.h"
 #include "graph/GraphMenu.h"
 #include "graph/WAskColorThickness.h"
@@ -39,25 +38,17 @@ void TWGraph::showContextMenu(const QPoint& pos) {
 }
 
 void TWGraph::runPlotSettings() {
-  TApp& app = App();
   TWAskColorThickness& dlg = WAskColorThickness();
-  dlg.AxisColor = app.AxisColor;
-  dlg.AxisThickness = app.AxisThickness;
-  dlg.StrokeColor = app.StrokeColor;
-  dlg.StrokeThickness = app.StrokeThickness;
-  dlg.BgkColor = app.BgkColor;
+  dlg.AxisColor = AxisColor;
+  dlg.AxisThickness = AxisThickness;
+  dlg.StrokeColor = StrokeColor;
+  dlg.StrokeThickness = StrokeThickness;
+  dlg.BgkColor = BgkColor;
   dlg.exec();
   if (dlg.IsOk) {
-    const graph::Style style = graph::AcceptedStyle(
-        {dlg.BgkColor, dlg.StrokeColor, dlg.AxisColor, dlg.StrokeThickness, dlg.AxisThickness});
-    app.AxisColor = style.AxisColor;
-    app.AxisThickness = style.AxisThickness;
-    app.StrokeColor = style.StrokeColor;
-    app.StrokeThickness = style.StrokeThickness;
-    app.BgkColor = style.BgkColor;
-    copyStyleFromApp();
-    app.WritePreferences();  // a failure has shown its own message; the style stays applied
-    app.UpdateAppMenus();
+    setStyle(graph::AcceptedStyle(
+        {dlg.BgkColor, dlg.StrokeColor, dlg.AxisColor, dlg.StrokeThickness, dlg.AxisThickness}));
+    emit styleChanged();
   }
   DrawCurve();
 }
@@ -70,6 +61,7 @@ void TWGraph::runReframing() {
   dlg.XXmax = Calc::Xmax;
   dlg.YYmin = Calc::Ymin;
   dlg.YYmax = Calc::Ymax;
+  dlg.Inverse = inverse_;
   dlg.exec();
   if (!dlg.IsOk) return;
   Calc::AutoMargin = dlg.AAutoMargin;
@@ -79,5 +71,5 @@ void TWGraph::runReframing() {
   Calc::Ymin = dlg.YYmin;
   Calc::Ymax = dlg.YYmax;
   DrawCurve();
-  App().UpdateAppMenus();
+  emit framingChanged();
 }

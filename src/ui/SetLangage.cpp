@@ -103,7 +103,11 @@ void ApplyLangage(const LangageFollowers& followers) {
 
 void SetLangage() {
   ApplyLangage({SparkleModule::SetLangageSparkle, OpenRecentModule_200::SetLangageRecent,
-                Calc::SetCalcLangage, [] { MW().DoResize(); }});
+                [] {
+                  Calc::SetCalcLangage();
+                  SetDocumentItemCaptions(Langage);
+                },
+                [] { MW().DoResize(); }});
 }
 
 void ShowTools(bool) {}

@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 
+#include "app/WindowWiring.h"
 #include "calc/MW.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
@@ -77,6 +78,7 @@ TEST_F(GraphMenuActions, EveryStyleEntryOpensTheFiveValuesAndOkStoresThem) {
     app->AxisColor = 0xFF0000;
     app->StrokeThickness = 2;
     app->AxisThickness = 1;
+    PushGraphStyle(*app);
     app->SomeThingHasChanged = false;
     QFile::remove(prefsPath());
     fakes.colorPicker->answers = {0x2040A0, 0x00FF00};
@@ -147,6 +149,7 @@ TEST_F(GraphMenuActions, ACurveInThePaperColourIsDrawnInItsComplement) {
   for (const Case& c : cases) {
     app->BgkColor = c.paperBefore;
     app->StrokeColor = c.strokeBefore;
+    PushGraphStyle(*app);
     fakes.colorPicker->answers = {c.picked};
     choose("backgroundcolor", [&c] {
       TWAskColorThickness& d = WAskColorThickness();

@@ -112,3 +112,27 @@ TEST_F(MenuState, TheGraphWindowIsConsultedOnlyWhenTheTableHasRows) {
   EXPECT_FALSE(MenuSavePict()->isVisible());
   EXPECT_FALSE(MenuPrintPicture()->isVisible());
 }
+
+TEST_F(MenuState, TheMenuStateAndThePreferencesAskOnlyTheWindowsThatExist) {
+  MW().EFFonction->setPlainText(QStringLiteral("x"));
+  giveTableRows();
+  app->PrinterExist = true;
+  QDir().mkpath(velmarin());
+  app->PrefFile = prefsPath();
+  ASSERT_EQ(platform::existingInstance<TWGraph>(), nullptr);  // the user closed it, or never had it
+  app->UpdateAppMenus();
+  ASSERT_TRUE(app->WritePreferences());
+  EXPECT_EQ(platform::existingInstance<TWGraph>(), nullptr);
+  EXPECT_TRUE(MenuSaveCSV()->isVisible());
+  EXPECT_FALSE(MenuSavePict()->isVisible());  // no graph on screen, nothing to export
+
+  // Without a main window there is no function: no document items, and none is made.
+  platform::resetSharedInstances();
+  app->SomeThingHasChanged = true;
+  app->UpdateAppMenus();
+  ASSERT_TRUE(app->WritePreferences());
+  EXPECT_EQ(platform::existingInstance<TMW>(), nullptr);
+  EXPECT_FALSE(MenuSaveAs()->isVisible());
+  EXPECT_FALSE(MenuSave()->isVisible());
+  EXPECT_FALSE(MenuSaveCSV()->isVisible());
+}

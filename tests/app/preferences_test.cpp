@@ -67,6 +67,7 @@ TEST_F(Preferences, FirstStartWritesTheDefaultsLineByLine) {
 
 TEST_F(Preferences, AVersionFiveFileIsReadWhole) {
   writePrefs(file("5", {"/home/u/a/One.oRd", "/home/u/b/Two.oRd"}));
+  const TWGraph& graph = WGraph();  // open already: it is handed the style read
   app->ReadPreferences();
   EXPECT_EQ(app->Longueur, 12.5);
   EXPECT_EQ(app->Unit, 3);
@@ -84,8 +85,8 @@ TEST_F(Preferences, AVersionFiveFileIsReadWhole) {
   EXPECT_EQ(app->StrokeColor, 0x070809u);
   EXPECT_EQ(app->AxisThickness, 3);
   EXPECT_EQ(app->StrokeThickness, 4);
-  EXPECT_EQ(WGraph().BgkColor, 0x040506u);
-  EXPECT_EQ(WGraph().StrokeThickness, 4);
+  EXPECT_EQ(graph.BgkColor, 0x040506u);
+  EXPECT_EQ(graph.StrokeThickness, 4);
   EXPECT_EQ(app->MantissaSize, 8);
   EXPECT_EQ(app->PrefVersion, 5);
   EXPECT_TRUE(fakes.messages->shown.empty());

@@ -15,6 +15,9 @@ namespace {
 void ApplyLanguage(int index) {
   RovezBasic::Langage = index;
   Calc::SetCalcLangage();
+  // What the language switch does next: the File items, then the main window's layout.
+  SetDocumentItemCaptions(index);
+  MW().DoResize();
 }
 
 struct LanguageGuard {

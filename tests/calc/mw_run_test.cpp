@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 namespace {
@@ -126,9 +127,11 @@ TEST_P(RefusedStep, ShowsTheIntervalErrorAndRunsNothing) {
   mw->CombiEditNumStd1->SetValue(std::int32_t{c.points});
   mw->EFFonction->setPlainText(QStringLiteral("x*x"));
   fake.messages->shown.clear();
+  const std::uint64_t revision = Calc::PointsRevision;
   mw->DoComputeGraph();
   ASSERT_EQ(fake.messages->shown.size(), 1u);
   EXPECT_EQ(fake.messages->shown[0].text, Calc::StrXminXmaxError);
+  EXPECT_EQ(Calc::PointsRevision, revision);  // the points shown are still the computed ones
   EXPECT_EQ(mw->tableRowCount(), 101);
   EXPECT_EQ(mw->TitreShort, QStringLiteral("sin(x) + 0.2*cos(4*x) +..."));
   EXPECT_EQ(mw->points().heading(1), QStringLiteral("sin(x) + 0.2*cos(4*x) +..."));

@@ -192,6 +192,7 @@ TEST_F(WindowTest, InverseToggleSwapsTheGraphWindowAndRetitlesIt) {
   app->SomeThingHasChanged = false;
   EXPECT_FALSE(mw->STFunctionInv_MouseDown(1, 1));
   EXPECT_TRUE(mw->FonctionInverse);
+  EXPECT_TRUE(graph.inverse());
   EXPECT_EQ(graph.width(), 300);
   EXPECT_EQ(graph.height(), 500);
   EXPECT_EQ(mw->STFunctionInv->text(), Calc::STInvFormText);
@@ -203,12 +204,24 @@ TEST_F(WindowTest, InverseToggleSwapsTheGraphWindowAndRetitlesIt) {
   mw->DoComputeGraph();
   mw->STFunctionInv_MouseDown(0, 0);
   EXPECT_FALSE(mw->FonctionInverse);
+  EXPECT_FALSE(graph.inverse());
   EXPECT_EQ(graph.width(), 500);
   EXPECT_EQ(graph.height(), 300);
   EXPECT_EQ(mw->STFunctionInv->text(), Calc::STFormText);
   EXPECT_EQ(mw->STFunctionInv->palette().color(QPalette::WindowText), QColor(0, 0, 0));
   EXPECT_EQ(graph.windowTitle(), mw->GrafTitre);  // without the "Graph of " prefix
   EXPECT_FALSE(app->SomeThingHasChanged);
+}
+
+TEST_F(WindowTest, AGraphWindowMadeAnewGetsTheModeAndTheApplicationsStyle) {
+  mw->STFunctionInv_MouseDown(0, 0);
+  delete &WGraph();  // closed by the user
+  app->BgkColor = 0x123456;
+  app->StrokeThickness = 7;
+  const TWGraph& again = WGraph();
+  EXPECT_TRUE(again.inverse());
+  EXPECT_EQ(again.BgkColor, 0x123456u);
+  EXPECT_EQ(again.StrokeThickness, 7);
 }
 
 TEST_F(WindowTest, AClickOnTheModeLabelToggles) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -81,6 +83,32 @@ TEST(Extrema, BeginPointsResetsTheRequestAndGivesMemoryBack) {
   EXPECT_EQ(Calc::NbrPt, 0);
   EXPECT_LT(Calc::Absc.capacity(), 1000u);
   EXPECT_GE(Calc::Absc.capacity(), 10u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every writer of the points moves the revision on, also when the arrays keep their size and
+// memory (a reader keyed on addresses and sizes could take such new points for the old ones).
+TEST(PointsRevision, MovesOnWithEveryChangeOfThePoints) {
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"a new table", [] { calc::BeginPoints(); }},
+      {"a new table with room", [] { calc::BeginPoints(100); }},
+      {"a finite point", [] { calc::AppendPoint(1, 2); }},
+      {"an infinite value", [] { calc::AppendPoint(0, kInf); }},
+      {"a point that is no number", [] { calc::AppendPoint(kNaN, 0); }},
+      {"a point equal to the last", [] { calc::AppendPoint(0, kInf); }},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t before = Calc::PointsRevision;
+    c.apply();
+    EXPECT_GT(Calc::PointsRevision, before) << c.change;
+  }
 }
 
 }  // namespace

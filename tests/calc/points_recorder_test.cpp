@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -46,6 +47,22 @@ TEST(RecordPointLine, SecondRunLeavesOnlyItsOwnRows) {
   EXPECT_EQ(Calc::Absc.size(), 7u);
   EXPECT_EQ(Calc::OrdMax, -4.0);
   EXPECT_EQ(Calc::NbrPt, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecordPointLine, TheStartAndEveryPointLineMoveThePointsRevisionOn) {
+  PointsTableModel table;
+  std::uint64_t last = Calc::PointsRevision;
+  calc::StartPoints(table, 2);
+  EXPECT_GT(Calc::PointsRevision, last);
+  for (const char* line : {"+1.0;+2.0", "+1.0;+2.0", "no number"}) {
+    last = Calc::PointsRevision;
+    calc::RecordPointLine(table, line);
+    EXPECT_GT(Calc::PointsRevision, last) << line;
+  }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 #include "app/FileTypes.h"
 #include "app/MainMenuBar.h"
 #include "app/QuitRequest.h"
+#include "app/WindowWiring.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "document/DocumentCodec.h"
+#include "graph/WGraph.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/FakePlatform.h"
 #include "ui/RovezBasic.h"
@@ -128,6 +130,8 @@ TEST_F(Documents, SaveAndReopenRestoreTheDocument) {
   mw.CEditNumXmin->SetValue(-5.0);
   app.StrokeColor = 0;
   app.AxisThickness = 1;
+  PushGraphStyle(app);
+  mw.STFunctionInv_MouseDown(0, 0);  // inverse mode, which the read leaves
   Calc::CurrentFileName = QStringLiteral("other");
 
   app.ReadBin(path);
@@ -137,6 +141,9 @@ TEST_F(Documents, SaveAndReopenRestoreTheDocument) {
   EXPECT_EQ(mw.CEditNumXmax->GetValue(), 4.0);
   EXPECT_EQ(app.StrokeColor, 0x336699u);
   EXPECT_EQ(app.AxisThickness, 3);
+  EXPECT_EQ(WGraph().StrokeColor, 0x336699u);  // the graph draws in the document's style
+  EXPECT_EQ(WGraph().AxisThickness, 3);
+  EXPECT_FALSE(WGraph().inverse());
   EXPECT_EQ(Calc::CurrentFileName, QStringLiteral("graph.oRd"));
   EXPECT_FALSE(app.SomeThingHasChanged);
   EXPECT_TRUE(OpenRecentModule_200::Swapped);

@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "calc/Calc.h"
-#include "calc/MW.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "controls/UpDownArrows.h"
@@ -41,7 +40,6 @@ protected:
     Calc::AbsMax = 5;
     Calc::OrdMin = 0;
     Calc::OrdMax = 25;
-    MW().FonctionInverse = false;
   }
   void TearDown() override {
     setLanguage(0);
@@ -256,7 +254,7 @@ TEST_F(PlotDialogs, TheAutomaticPreviewFollowsTheMargin) {
       {"100", true, {-12.5, 37.5, -10, 10}},
   };
   for (const Case& c : cases) {
-    MW().FonctionInverse = c.inverse;
+    WCrop().Inverse = c.inverse;  // as the graph window hands its mode over
     TWCrop& d = cropDialogWith(true, 5, {1, 2, 3, 4});
     typeInto(d.CombiEditNumStd1, QString::fromLatin1(c.margin));
     EXPECT_DOUBLE_EQ(d.XXmin, c.expected.Xmin) << c.margin << c.inverse;

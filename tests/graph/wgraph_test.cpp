@@ -1,8 +1,10 @@
 #include "graph_samples.h"
 
 #include "app/App.h"
+#include "app/WindowWiring.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
+#include "calc/PointsExtrema.h"
 #include "graph/GraphLayout.h"
 #include "graph/WGraph.h"
 #include "platform/SharedInstance.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -47,14 +50,14 @@ protected:
     Calc::Ord.clear();
   }
 
-  static void setSquares() {
-    const samples::Curve c = samples::Sample([](double x) { return x * x; }, -5, 5, 100);
-    Calc::Absc = c.absc;
-    Calc::Ord = c.ord;
-    Calc::AbsMin = c.extrema.AbsMin;
-    Calc::AbsMax = c.extrema.AbsMax;
-    Calc::OrdMin = c.extrema.OrdMin;
-    Calc::OrdMax = c.extrema.OrdMax;
+  static void setSquares() { setPoints([](double x) { return x * x; }); }
+
+  // The points of f on -5..5 with 100 intervals, written as a run writes them.
+  static void setPoints(double (*f)(double)) {
+    const samples::Curve c = samples::Sample(f, -5, 5, 100);
+    calc::BeginPoints(c.absc.size());
+    for (std::size_t i = 0; i < c.absc.size(); ++i) calc::AppendPoint(c.absc[i], c.ord[i]);
+    ASSERT_EQ(Calc::OrdMax, c.extrema.OrdMax);
   }
 
   // A laid-out window of 800 x 600 with a manual window that gives the mapping
@@ -123,7 +126,7 @@ TEST_F(WGraphTest, AClosedWindowIsMadeAnewHiddenWithItsDesignLayout) {
   EXPECT_FALSE(again.isVisible());
   EXPECT_EQ(again.Cnvs->geometry(), QRect(20, 14, 725, 422));
   EXPECT_EQ(again.ax, 0.0);
-  EXPECT_EQ(again.StrokeThickness, 0);
+  EXPECT_EQ(again.StrokeThickness, app->StrokeThickness);  // handed over as it was made
 }
 
 TEST_F(WGraphTest, ARepaintShowsTheCurrentGraphNotAnEarlierOne) {
@@ -164,8 +167,8 @@ TEST_F(WGraphTest, AutomaticFramingIsWrittenIntoCalcAndManualKept) {
 }
 
 TEST_F(WGraphTest, InverseModeFramesTheValuesAcross) {
-  MW().FonctionInverse = true;
   TWGraph& w = WGraph();
+  w.setInverse(true);
   w.DrawCurve();
   EXPECT_DOUBLE_EQ(Calc::Xmin, 12.5 - 13.125);
   EXPECT_DOUBLE_EQ(Calc::Ymin, -5.25);
@@ -173,10 +176,11 @@ TEST_F(WGraphTest, InverseModeFramesTheValuesAcross) {
   EXPECT_NEAR(w.ay * 0 + w.by, 422 / 2.0, 1e-9);
 }
 
-TEST_F(WGraphTest, EveryDrawingTakesTheStyleFromApp) {
+TEST_F(WGraphTest, EveryDrawingTakesTheStyleHandedOverFromApp) {
   TWGraph& w = WGraph();
   app->StrokeColor = 0x00FF00;
   app->AxisThickness = 3;
+  PushGraphStyle(*app);
   w.DrawCurve();
   EXPECT_EQ(w.StrokeColor, 0x00FF00u);
   EXPECT_EQ(w.AxisThickness, 3);
@@ -259,14 +263,12 @@ TEST_F(WGraphTest, ARefusedRequestLeavesTheReadOutOnThePointsShown) {
 TEST_F(WGraphTest, PointsThatChangedSinceTheDrawingAreNotRead) {
   TWGraph& w = laidOutWithKnownMapping();
   const qint64 before = w.Cnvs->Backdrop.cacheKey();
-  Calc::Absc.clear();  // a run that stopped before its first point; the extrema stay
-  Calc::Ord.clear();
+  calc::BeginPoints();  // a run that stopped before its first point; the extrema stay
   w.DoMouseMove(421, 200);
   EXPECT_EQ(w.STPenPosU->text(), "");
   EXPECT_EQ(w.STPenPosI->text(), "X = 421 (pixels), Y = 400 (pixels)");
   // A run under way: a few points so far. Mouse moves neither read them nor redraw.
-  Calc::Absc = {-5, -4.9, -4.8};
-  Calc::Ord = {25, 24.01, 23.04};
+  for (const double x : {-5.0, -4.9, -4.8}) calc::AppendPoint(x, x * x);
   w.DoMouseMove(10, 200);
   EXPECT_EQ(w.STPenPosU->text(), "");
   EXPECT_EQ(w.Cnvs->Backdrop.cacheKey(), before);
@@ -277,10 +279,26 @@ TEST_F(WGraphTest, PointsThatChangedSinceTheDrawingAreNotRead) {
   EXPECT_EQ(w.STPenPosU->text(), "x = +5.250000e-1, f(x) = y = +2.775000e-1");
 }
 
+TEST_F(WGraphTest, NewPointsOfTheSameCountAndExtremaAreNotTakenForThoseShown) {
+  TWGraph& w = laidOutWithKnownMapping();
+  w.DoMouseMove(421, 200);
+  EXPECT_EQ(w.STPenPosU->text(), "x = +5.250000e-1, f(x) = y = +2.775000e-1");
+  // Another run: as many points, the same first and last ones, the same extrema, and the
+  // arrays may well get the same memory again. Only the values in between differ.
+  setPoints([](double x) { return 5 * std::abs(x); });
+  const qint64 before = w.Cnvs->Backdrop.cacheKey();
+  w.DoMouseMove(421, 200);
+  EXPECT_EQ(w.STPenPosU->text(), "");
+  EXPECT_EQ(w.Cnvs->Backdrop.cacheKey(), before);
+  w.DrawCurve();
+  w.DoMouseMove(421, 200);
+  EXPECT_EQ(w.STPenPosU->text(), "x = +5.250000e-1, f(x) = y = +2.625000e+0");
+}
+
 TEST_F(WGraphTest, ViewChangedWithoutRedrawIsDrawnAnewBeforeTheReadOut) {
   TWGraph& w = laidOutWithKnownMapping();
   const qint64 before = w.Cnvs->Backdrop.cacheKey();
-  MW().FonctionInverse = true;  // toggled on a window whose size did not change
+  w.setInverse(true);  // toggled on a window whose size did not change
   w.DoMouseMove(421, 300);  // row 300 is x = 0 in inverse mode on this window
   EXPECT_NE(w.Cnvs->Backdrop.cacheKey(), before);
   EXPECT_EQ(w.STPenPosU->text(), "x = +0.000000e+0, f(x) = y = +0.000000e+0");

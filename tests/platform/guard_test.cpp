@@ -84,3 +84,30 @@ TEST(SharedInstance, CreatedOnceRecreatedAfterDeletionAndReset) {
   platform::resetSharedInstances();
   EXPECT_EQ(Counted::alive, 0);
 }
+
+namespace {
+class Watched : public QWidget {
+public:
+  int setUps = 0;
+};
+}  // namespace
+
+TEST(SharedInstance, ExistingInstanceNeverCreatesAndEveryNewOneIsSetUp) {
+  EXPECT_EQ(platform::existingInstance<Watched>(), nullptr);
+  EXPECT_EQ(platform::existingInstance<Watched>(), nullptr);  // asking made none
+  platform::whenCreated<Watched>([](Watched& w) { ++w.setUps; });
+  Watched& first = platform::sharedInstance<Watched>();
+  EXPECT_EQ(platform::existingInstance<Watched>(), &first);
+  platform::sharedInstance<Watched>();
+  EXPECT_EQ(first.setUps, 1);  // once, as it was made
+
+  delete &first;  // closed by the user
+  EXPECT_EQ(platform::existingInstance<Watched>(), nullptr);
+  EXPECT_EQ(platform::sharedInstance<Watched>().setUps, 1);  // made anew, set up anew
+
+  platform::whenCreated<Watched>({});
+  platform::resetSharedInstances();
+  EXPECT_EQ(platform::existingInstance<Watched>(), nullptr);
+  EXPECT_EQ(platform::sharedInstance<Watched>().setUps, 0);  // without a set-up
+  platform::resetSharedInstances();
+}
