@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#include "app/MenuDispatch.h"
+#include "app/Pictures.h"
+#include "app/QuitRequest.h"
+
 #include <QPageLayout>
 
 #include <stdexcept>
@@ -20,3 +24,9 @@ TApp& App() {
 }
 
 bool AppExists() { return gApp != nullptr; }
+
+void app::ResetState() {
+  ClearMenuHandlers();
+  SetQuitRequestHandler({});
+  ForgetCachedPictures();
+}

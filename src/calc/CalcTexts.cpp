@@ -2,6 +2,7 @@
 
 #include "app/MainMenuBar.h"
 #include "calc/MW.h"
+#include "platform/StartValues.h"
 #include "ui/RovezBasic.h"
 
 #include <QAction>
@@ -24,6 +25,17 @@ void SetMenuText(QAction* item, const QString& text) {
 void SetPlotButtonCaption(const QString& caption) {
   if (QPushButton* button = MW().PBGo) button->setText(caption);
 }
+
+// Every variable of the module, with the values the header gives it.
+platform::StartValues gStart(std::tie(
+    Absc, Ord, AbsMin, AbsMax, OrdMin, OrdMax, Xmin, Xmax, Ymin, Ymax, AutoMargin, AutoMarginValue,
+    TicSize, VaxisX, HaxisY, NbrPt, CurrentFileAbsolutePath, CurrentFileName, STFormText,
+    STInvFormText, StrNbrOfPoints, StrInitialValue, StrGraph, StrArg, StrStrokeThickness,
+    StrAxisThickness, StrPaperColor, StrStrokeColor, StrAxisColor, StrCrop, StrScreenXmin,
+    StrScreenXmax, StrScreenYmin, StrScreenYmax, StrMarginAuto, StrMarginManu, StrMarginPercent,
+    StrErrorX, StrErrorY, StrInvalidExtrema, StrErrorAtLine, StrRuntimeError, StrUntitled,
+    StrSaveLocation, StrSaveAction, StrNotOrdinata, StrTooNewDataVersion1, StrTooNewDataVersion2,
+    StrXminXmaxError, StrFontSize, StrMantisseSize, StrStrokeParameters));
 
 }  // namespace
 
@@ -77,5 +89,7 @@ void SetCalcLangage() {
   StrMantisseSize = t({"Size of the mantissa", "Taille de la mantisse", "Größe der Mantisse"});
   StrStrokeParameters = t({"Plot settings", "Paramètres du tracé", "Plot-Einstellungen"});
 }
+
+void ResetState() { gStart.restore(); }
 
 }  // namespace Calc

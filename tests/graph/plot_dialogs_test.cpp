@@ -12,6 +12,7 @@
 #include "graph/WCrop.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ void typeInto(CombiEditNumStd* field, const QString& text) { field->EditNumC()->
 class PlotDialogs : public ::testing::Test {
 protected:
   void SetUp() override {
-    platform::resetSharedInstances();
+    support::ResetProgramState();
     MainMenuBar();
     setLanguage(0);
     Calc::AbsMin = -5;
@@ -43,10 +44,7 @@ protected:
     Calc::OrdMax = 25;
     MW().FonctionInverse = false;
   }
-  void TearDown() override {
-    setLanguage(0);
-    platform::resetSharedInstances();
-  }
+  void TearDown() override { support::ResetProgramState(); }
   static void setLanguage(int index) {
     RovezBasic::Langage = index;
     RovezBasic::SetLangage();

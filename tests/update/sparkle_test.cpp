@@ -3,6 +3,7 @@
 #include "app/MainMenuBar.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RovezBasic.h"
 #include "update/SparkleModule.h"
@@ -23,21 +24,11 @@ struct Sparkle : ::testing::Test {
   fakes::Platform fake;
   TApp app;
   void SetUp() override {
-    platform::resetSharedInstances();
+    support::ResetProgramState();
     MainMenuBar();
-    RovezBasic::Langage = 0;
     SparkleModule::SetLangageSparkle();
-    SparkleModule::CheckAtStart = false;
-    SparkleModule::gSparkleOn = false;
-    SparkleModule::Sparkle.reset();
   }
-  void TearDown() override {
-    SparkleModule::CheckAtStart = false;
-    SparkleModule::gSparkleOn = false;
-    SparkleModule::Sparkle.reset();
-    RovezBasic::Langage = 0;
-    platform::resetSharedInstances();
-  }
+  void TearDown() override { support::ResetProgramState(); }
   LocalFeedServer server;
   QTemporaryDir program;
   // The program's framework folder names the local server's feed, which answers `appcast`.
