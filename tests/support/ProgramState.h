@@ -1,4 +1,5 @@
 #pragma once
+#include <gtest/gtest.h>
 
 namespace support {
 
@@ -7,5 +8,13 @@ namespace support {
 // bindings, quit handler and pictures. Fixtures call it first and last, so no case sees what
 // another left behind. The installed fakes stay.
 void ResetProgramState();
+
+// A case that starts and ends with the program at its start, for suites that need nothing
+// else set up.
+class FreshProgram : public ::testing::Test {
+protected:
+  void SetUp() override { ResetProgramState(); }
+  void TearDown() override { ResetProgramState(); }
+};
 
 }  // namespace support
