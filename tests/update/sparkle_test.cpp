@@ -47,9 +47,13 @@ struct Sparkle : ::testing::Test {
   }
 };
 
+// The preference and the loaded feed are the update layer's state.
+using SparklePrefs = support::FreshProgram;
+using UpdateLayer = support::FreshProgram;
+
 }  // namespace
 
-TEST(SparklePrefs, ReadsTheSecondLineWithTheProgramsComparison) {
+TEST_F(SparklePrefs, ReadsTheSecondLineWithTheProgramsComparison) {
   struct Case {
     const char* text;
     bool expected;
@@ -69,7 +73,7 @@ TEST(SparklePrefs, ReadsTheSecondLineWithTheProgramsComparison) {
   }
 }
 
-TEST(SparklePrefs, WritesTwoLinesThatReadBack) {
+TEST_F(SparklePrefs, WritesTwoLinesThatReadBack) {
   for (bool value : {true, false}) {
     SparkleModule::CheckAtStart = value;
     QString text;
@@ -82,10 +86,9 @@ TEST(SparklePrefs, WritesTwoLinesThatReadBack) {
     SparkleModule::ReadCheckStartPrefs(in);
     EXPECT_EQ(SparkleModule::CheckAtStart, value);
   }
-  SparkleModule::CheckAtStart = false;
 }
 
-TEST(UpdateLayer, LoadsOnlyFromAFolderWhoseFeedIsHttps) {
+TEST_F(UpdateLayer, LoadsOnlyFromAFolderWhoseFeedIsHttps) {
   struct Case {
     const char* feedFile;  // nullptr: no file
     bool loads;
