@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/MainMenuBar.h"
 #include "app/MenuDispatch.h"
 #include "app/Pictures.h"
 #include "app/QuitRequest.h"
@@ -26,6 +27,7 @@ TApp& App() {
 bool AppExists() { return gApp != nullptr; }
 
 void app::ResetState() {
+  DropUnownedMenuBar();
   ClearMenuHandlers();
   SetQuitRequestHandler({});
   ForgetCachedPictures();

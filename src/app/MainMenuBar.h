@@ -43,6 +43,8 @@ public:
 
 // The one menu bar, built on first use.
 TMainMenuBar& MainMenuBar();
+// Deletes the bar when no window owns it, so that its next use builds it anew (tests).
+void DropUnownedMenuBar();
 
 // The item of this name in MainMenuBar(), or nullptr.
 QAction* MenuItemNamed(const QString& name);

@@ -1,12 +1,16 @@
 #include "app/App.h"
+#include "app/MainMenuBar.h"
 #include "app/MenuDispatch.h"
+#include "calc/MW.h"
 #include "calc/Calc.h"
 #include "recent/OpenRecentModule_200.h"
+#include "support/FakePlatform.h"
 #include "support/ProgramState.h"
 #include "ui/AutoLangModule.h"
 #include "ui/RovezBasic.h"
 #include "update/SparkleModule.h"
 
+#include <QAction>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -123,6 +127,26 @@ TEST_F(ModuleResets, EachModuleComesBackToItsStateAtLoad) {
     c.reset();
     EXPECT_EQ(c.state(), c.atLoad);
   }
+}
+
+// A bar no window owns would carry its captions and marks into the next case; the main
+// window's own bar goes with the window.
+TEST_F(ModuleResets, TheAppDropsOnlyAMenuBarThatNoWindowOwns) {
+  fakes::Platform fake;
+  const QString built = MenuSave()->text();
+  MenuSave()->setText(QStringLiteral("Sauver"));
+  app::ResetState();
+  EXPECT_EQ(MenuSave()->text(), built);
+
+  TApp application;
+  TMW& mw = MW();
+  TMainMenuBar* owned = &MainMenuBar();
+  ASSERT_EQ(mw.menuWidget(), owned);
+  MenuSave()->setText(QStringLiteral("Sauver"));
+  app::ResetState();
+  EXPECT_EQ(mw.menuWidget(), owned);
+  EXPECT_EQ(MenuSave()->text(), QStringLiteral("Sauver"));
+  support::ResetProgramState();  // the window goes before the application object
 }
 
 }  // namespace

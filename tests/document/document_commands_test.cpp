@@ -47,10 +47,7 @@ struct Documents : ::testing::Test {
     app.SomeThingHasChanged = false;
     fake.messages->shown.clear();
   }
-  void TearDown() override {
-    OpenRecentModule_200::InitRecents();  // the submenu outlives the case
-    support::ResetProgramState();
-  }
+  void TearDown() override { support::ResetProgramState(); }
   QStringList shownTexts() const { return fake.messages->texts(); }
 };
 

@@ -23,10 +23,7 @@ struct RecentMenu : ::testing::Test {
     MainMenuBar();
     InitRecents();
   }
-  void TearDown() override {
-    InitRecents();  // the submenu outlives the case
-    support::ResetProgramState();
-  }
+  void TearDown() override { support::ResetProgramState(); }
   static int shownSlots() {
     int n = 0;
     for (int k = 0; k < 15; ++k) n += SubMenuSlot(k)->isVisible() ? 1 : 0;
