@@ -1,6 +1,10 @@
 #include "app/App.h"
 
+#include "app/MainMenuBar.h"
+#include "app/MenuDispatch.h"
 #include "app/NetworkInfo.h"
+#include "app/Pictures.h"
+#include "app/QuitRequest.h"
 #include "app/WindowWiring.h"
 #include "platform/Platform.h"
 #include "text/Strings.h"
@@ -67,4 +71,11 @@ void TApp::GetNetworkInterface() {
   if (about.STURL) about.STURL->setVisible(info.linksShown);
   if (about.STUpdate) about.STUpdate->setVisible(info.linksShown);
   about.hide();
+}
+
+void app::ResetState() {
+  DropUnownedMenuBar();
+  ClearMenuHandlers();
+  SetQuitRequestHandler({});
+  ForgetCachedPictures();
 }

@@ -132,3 +132,9 @@ QString FullNameAndVersion(int major, int minor, int patch, int build);
 TApp& App();
 // Whether the application object exists (for code that may run before the start-up).
 bool AppExists();
+
+namespace app {
+// Drops the menu bar that no window owns, the menu bindings, the quit-request handler and the
+// loaded pictures (tests). The application object belongs to whoever made it.
+void ResetState();
+}  // namespace app

@@ -130,6 +130,11 @@ TMainMenuBar& MainMenuBar() {
   return *bar;
 }
 
+void DropUnownedMenuBar() {
+  auto& bar = barPointer();
+  if (bar && !bar->parent()) delete bar.data();
+}
+
 QAction* MenuItemNamed(const QString& name) { return MainMenuBar().item(name); }
 
 #define ORDINATA_MENU_ACCESSOR(NAME) \

@@ -43,6 +43,8 @@ public:
 
 // The one menu bar, built on first use.
 TMainMenuBar& MainMenuBar();
+// Deletes the bar when no window owns it, so that its next use builds it anew (tests).
+void DropUnownedMenuBar();
 
 // The captions of the File menu's document, export and print items in language 0 (English),
 // 1 (French) or 2 (German); another index changes nothing. Set with the computation's texts.

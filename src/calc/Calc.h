@@ -86,4 +86,7 @@ constexpr Color Invert(Color c) { return 0xFFFFFFu & ~c; }
 // caption and the File menu captions; any other language index changes nothing.
 void SetCalcLangage();
 
+// Puts every variable above back to its start value (tests).
+void ResetState();
+
 }  // namespace Calc

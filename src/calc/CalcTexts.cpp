@@ -1,5 +1,6 @@
 #include "calc/Calc.h"
 
+#include "platform/StartValues.h"
 #include "ui/RovezBasic.h"
 
 #include <array>
@@ -10,6 +11,17 @@ namespace {
 
 // One text in English, French and German.
 using Words = std::array<const char*, 3>;
+
+// Every variable of the module, with the values the header gives it.
+platform::StartValues gStart(std::tie(
+    Absc, Ord, AbsMin, AbsMax, OrdMin, OrdMax, Xmin, Xmax, Ymin, Ymax, AutoMargin, AutoMarginValue,
+    TicSize, VaxisX, HaxisY, NbrPt, CurrentFileAbsolutePath, CurrentFileName, STFormText,
+    STInvFormText, StrNbrOfPoints, StrInitialValue, StrGraph, StrArg, StrStrokeThickness,
+    StrAxisThickness, StrPaperColor, StrStrokeColor, StrAxisColor, StrCrop, StrScreenXmin,
+    StrScreenXmax, StrScreenYmin, StrScreenYmax, StrMarginAuto, StrMarginManu, StrMarginPercent,
+    StrErrorX, StrErrorY, StrInvalidExtrema, StrErrorAtLine, StrRuntimeError, StrUntitled,
+    StrSaveLocation, StrSaveAction, StrNotOrdinata, StrTooNewDataVersion1, StrTooNewDataVersion2,
+    StrXminXmaxError, StrFontSize, StrMantisseSize, StrStrokeParameters, StrPlotButton));
 
 }  // namespace
 
@@ -54,5 +66,7 @@ void SetCalcLangage() {
   StrMantisseSize = t({"Size of the mantissa", "Taille de la mantisse", "Größe der Mantisse"});
   StrStrokeParameters = t({"Plot settings", "Paramètres du tracé", "Plot-Einstellungen"});
 }
+
+void ResetState() { gStart.restore(); }
 
 }  // namespace Calc

@@ -4,6 +4,7 @@
 #include "app/MainMenuBar.h"
 #include "document/FolderItem.h"
 #include "platform/Platform.h"
+#include "platform/StartValues.h"
 #include "recent/RecentList.h"
 #include "ui/RequiredItem.h"
 #include "ui/RovezBasic.h"
@@ -20,6 +21,10 @@ QAction& slotItem(int k) {
       "SubMenu10", "SubMenu11", "SubMenu12", "SubMenu13", "SubMenu14"};
   return RequiredItem(SubMenuSlot(k), names[k]);
 }
+
+// Every variable of the module, with the values the header gives it.
+platform::StartValues gStart(std::tie(FilePathName, FileSurName, NbrRecents,
+                                      IndexDefaultRecent, Swapped));
 }  // namespace
 
 void InitRecents() {
@@ -124,5 +129,7 @@ void DoMenuRecents(std::int32_t slot) {
                              QStringLiteral(" n'existe plus à l'adresse indiquée"));
   App().WritePreferences();
 }
+
+void ResetState() { gStart.restore(); }
 
 }  // namespace OpenRecentModule_200

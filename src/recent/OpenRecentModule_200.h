@@ -34,4 +34,7 @@ void SetLangageRecent();
 // Opens the document of slot 0..14, or removes its entry when its path no longer resolves.
 void DoMenuRecents(std::int32_t slot);
 
+// Puts every variable above back to its start value (tests).
+void ResetState();
+
 }  // namespace OpenRecentModule_200

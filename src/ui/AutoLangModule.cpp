@@ -1,6 +1,7 @@
 #include "ui/AutoLangModule.h"
 
 #include "platform/Platform.h"
+#include "platform/StartValues.h"
 #include "text/Convert.h"
 #include "text/Rounding.h"
 #include "ui/PrefsDlg.h"
@@ -10,6 +11,11 @@
 #include <QSignalBlocker>
 
 namespace AutoLangModule {
+
+namespace {
+// Every variable of the module, with the values the header gives it.
+platform::StartValues gStart(std::tie(Automatic, AutoLangage));
+}  // namespace
 
 QString kAutoLangage() { return platform::systemLanguage().autoLanguageValue(); }
 
@@ -36,5 +42,7 @@ void SetPrefsLangage() {
   const int row = Automatic ? 0 : RovezBasic::Langage + 1;
   pop->setCurrentIndex(row >= 0 && row < pop->count() ? row : -1);
 }
+
+void ResetState() { gStart.restore(); }
 
 }  // namespace AutoLangModule

@@ -18,4 +18,7 @@ std::int32_t GetAutomaticLangage();
 // Fills the preferences dialog's language pop-up and selects the current state's row.
 void SetPrefsLangage();
 
+// Puts every variable above back to its start value (tests).
+void ResetState();
+
 }  // namespace AutoLangModule

@@ -95,4 +95,7 @@ void ApplyLangage(const LangageFollowers& followers);
 // Kept for its callers; the tool palette is never shown.
 void ShowTools(bool show);
 
+// Puts every variable above back to its start value (tests).
+void ResetState();
+
 }  // namespace RovezBasic

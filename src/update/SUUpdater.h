@@ -23,7 +23,7 @@ class SUUpdater : public QObject {
   Q_OBJECT
 public:
   // Loads the layer from the framework folder: true when its file "feed-url" names an https
-  // feed. The address stays loaded for every updater made afterwards.
+  // feed. The address stays loaded for every updater made afterwards; a failed load leaves none.
   static bool LoadFramework(const QString& frameworkFolder);
   static QUrl loadedFeed();
   // The version the feed is compared with: this program's, and its short form for people.

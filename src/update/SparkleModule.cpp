@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "platform/Platform.h"
+#include "platform/StartValues.h"
 #include "text/Strings.h"
 #include "ui/RequiredItem.h"
 #include "update/TSUUpdater.h"
@@ -21,6 +22,12 @@ void releaseAtQuit() {
   connected = true;
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { Sparkle.reset(); });
 }
+
+// Every variable of the module but the updater, with the values the header gives it.
+platform::StartValues gStart(std::tie(
+    CheckAtStart, gSparkleOn, AfficheSiUpToDate, StrSparkleInitError, StrNotWebConnected,
+    StrWarningForUpdate, StrVersionNumbers, StrBadFormat, StrOr, StrWebPatient));
+
 }  // namespace
 
 void WriteCheckStartPrefs(QTextStream& stream) {
@@ -83,5 +90,12 @@ void CheckUpdate(bool interactive) {
 }
 
 void VerifieMiseAJour() { CheckUpdate(true); }
+
+void ResetState() {
+  Sparkle.reset();
+  gStart.restore();
+  // Loading from no folder fails, and a failed load keeps no feed.
+  TSUUpdater::LoadFramework(QString());
+}
 
 }  // namespace SparkleModule

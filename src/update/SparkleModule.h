@@ -37,4 +37,8 @@ void SetLangageSparkle();
 void VerifieMiseAJour();
 void CheckUpdate(bool interactive);
 
+// Drops the updater and forgets its feed, and puts every variable above back to its start value
+// (tests).
+void ResetState();
+
 }  // namespace SparkleModule

@@ -8,6 +8,7 @@
 #include "platform/SharedInstance.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/AutoLangModule.h"
 #include "ui/RovezBasic.h"
 #include "update/SparkleModule.h"
@@ -27,8 +28,7 @@
 class AppFixture : public testing::Test {
 protected:
   void SetUp() override {
-    platform::resetSharedInstances();
-    resetModules();
+    support::ResetProgramState();
     fakes.paths->preferences = prefsBase.path();
     fakes.language->value = QStringLiteral("0");
     fakes.screen->area = QRect(0, 22, 800, 578);
@@ -39,26 +39,7 @@ protected:
 
   void TearDown() override {
     app.reset();
-    SetQuitRequestHandler({});
-    ClearMenuHandlers();
-    platform::resetSharedInstances();
-    resetModules();
-  }
-
-  static void resetModules() {
-    RovezBasic::Langage = 0;
-    AutoLangModule::Automatic = false;
-    SparkleModule::CheckAtStart = false;
-    SparkleModule::Sparkle.reset();
-    SparkleModule::gSparkleOn = false;
-    OpenRecentModule_200::FilePathName.clear();
-    OpenRecentModule_200::FileSurName.clear();
-    OpenRecentModule_200::NbrRecents = 0;
-    OpenRecentModule_200::IndexDefaultRecent = -1;
-    Calc::CurrentFileAbsolutePath.clear();
-    Calc::CurrentFileName.clear();
-    ForgetCachedPictures();
-    ClearMenuHandlers();
+    support::ResetProgramState();
   }
 
   QString velmarin() const { return QDir(prefsBase.path()).filePath(QStringLiteral("Velmarin")); }

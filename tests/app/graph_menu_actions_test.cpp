@@ -32,18 +32,10 @@ protected:
   void SetUp() override {
     AppFixture::SetUp();
     app->Event_Open();
-    Calc::AutoMargin = true;
-    Calc::AutoMarginValue = 5;
     MW().EFFonction->setPlainText(QStringLiteral("x*x"));
     MW().DoComputeGraph();
     fakes.messages->shown.clear();
   }
-  void TearDown() override {
-    Calc::AutoMargin = true;  // the framing is module state: leave the start-up's
-    Calc::AutoMarginValue = 5;
-    AppFixture::TearDown();
-  }
-
   // Chooses the entry with this tag while `answer` plays the user in the dialog it opens.
   void choose(const char* tag, std::function<void()> answer) {
     QTimer::singleShot(0, answer);

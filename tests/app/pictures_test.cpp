@@ -2,6 +2,7 @@
 #include "app/Geometry.h"
 #include "app/Pictures.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,8 +20,8 @@ QImage solid(int w, int h, QColor c) {
 
 class Pictures : public testing::Test {
 protected:
-  void SetUp() override { ForgetCachedPictures(); }
-  void TearDown() override { ForgetCachedPictures(); }
+  void SetUp() override { support::ResetProgramState(); }
+  void TearDown() override { support::ResetProgramState(); }
   fakes::Platform fakes;
 };
 

@@ -120,10 +120,8 @@ TEST_F(StartupDocument, ADroppedOrRecentDocumentKeepsItsValuesWhenTheWindowFirst
   for (Way way : {Way::Drop, Way::Recent}) {
     SCOPED_TRACE(static_cast<int>(way));
     // A program just started: the main window has never been shown.
-    app.reset();
-    platform::resetSharedInstances();
-    resetModules();
-    app = std::make_unique<TApp>();
+    TearDown();
+    SetUp();
     app->Event_Open();
     ASSERT_FALSE(MW().isVisible());
     switch (way) {

@@ -3,6 +3,7 @@
 
 #include "app/MainMenuBar.h"
 #include "calc/MW.h"
+#include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,11 @@ void ApplyLanguage(int index) {
   MW().DoResize();
 }
 
-struct LanguageGuard {
-  int saved = RovezBasic::Langage;
-  ~LanguageGuard() { ApplyLanguage(saved); }
-};
+// Each case applies languages; it starts and ends with the program at its start.
+using SetCalcLangage = support::FreshProgram;
+using ErrorTexts = support::FreshProgram;
 
-TEST(SetCalcLangage, SpotChecksPerLanguage) {
-  LanguageGuard guard;
+TEST_F(SetCalcLangage, SpotChecksPerLanguage) {
   struct Case {
     int language;
     const char* stForm;
@@ -67,8 +66,7 @@ TEST(SetCalcLangage, SpotChecksPerLanguage) {
   }
 }
 
-TEST(SetCalcLangage, JoinedErrorTextsFollowTheLanguage) {
-  LanguageGuard guard;
+TEST_F(SetCalcLangage, JoinedErrorTextsFollowTheLanguage) {
   ApplyLanguage(1);
   EXPECT_EQ(Calc::StrErrorX, QString::fromUtf8("\xC3\x89" "cran Xmin sup\xC3\xA9rieur \xC3\xA0 \xC3\x89" "cran Xmax"));
   ApplyLanguage(2);
@@ -78,16 +76,14 @@ TEST(SetCalcLangage, JoinedErrorTextsFollowTheLanguage) {
   EXPECT_EQ(Calc::StrErrorY, QStringLiteral("Screen Ymin greater than Screen Ymax"));
 }
 
-TEST(SetCalcLangage, GermanSaveItemAndSaveDialogTitleAgree) {
-  LanguageGuard guard;
+TEST_F(SetCalcLangage, GermanSaveItemAndSaveDialogTitleAgree) {
   ApplyLanguage(2);
   ASSERT_NE(MenuSave(), nullptr);
   EXPECT_EQ(MenuSave()->text(), QStringLiteral("Speichern"));
   EXPECT_EQ(Calc::StrSaveAction, QStringLiteral("Speichern"));
 }
 
-TEST(SetCalcLangage, InvalidIndexChangesNothing) {
-  LanguageGuard guard;
+TEST_F(SetCalcLangage, InvalidIndexChangesNothing) {
   ApplyLanguage(1);
   ASSERT_NE(MenuPrintTable(), nullptr);
   for (int bad : {3, -1}) {
@@ -98,8 +94,7 @@ TEST(SetCalcLangage, InvalidIndexChangesNothing) {
   }
 }
 
-TEST(ErrorTexts, ReasonColonLineEndFaultyLine) {
-  LanguageGuard guard;
+TEST_F(ErrorTexts, ReasonColonLineEndFaultyLine) {
   ApplyLanguage(0);
   EXPECT_EQ(calc::RuntimeErrorText(QStringLiteral("D = 1/0")),
             QStringLiteral("Runtime exception at line :\nD = 1/0"));
@@ -124,8 +119,7 @@ TEST(Invert, ComplementsEachByte) {
 
 namespace {
 
-TEST(SetCalcLangage, PlotButtonCaptionPerLanguage) {
-  LanguageGuard guard;
+TEST_F(SetCalcLangage, PlotButtonCaptionPerLanguage) {
   const char* captions[] = {"Plot function", "Tracer la fonction", "Plot-Funktion"};
   for (int language = 0; language < 3; ++language) {
     ApplyLanguage(language);

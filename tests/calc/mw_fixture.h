@@ -5,6 +5,7 @@
 #include "calc/MW.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,8 @@
 class MWFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    platform::resetSharedInstances();
-    RovezBasic::Langage = 0;
+    support::ResetProgramState();
     Calc::SetCalcLangage();
-    Calc::Absc.clear();
-    Calc::Ord.clear();
-    Calc::AbsMin = Calc::AbsMax = Calc::OrdMin = Calc::OrdMax = 0.0;
     app = std::make_unique<TApp>();
     app->MantissaSize = 5;
     app->AppFullName = QStringLiteral("Ordinata");
@@ -29,8 +26,7 @@ protected:
     mw = &MW();
   }
   void TearDown() override {
-    platform::resetSharedInstances();
-    SetQuitRequestHandler({});
+    support::ResetProgramState();
     app.reset();
   }
 

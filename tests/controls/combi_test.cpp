@@ -1,6 +1,7 @@
 #include "journal.h"
 
 #include "controls/CombiEditNumStd.h"
+#include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
 
 #include <QImage>
@@ -29,6 +30,8 @@ struct CombiFixture : ::testing::Test {
     window.resize(400, 300);
     window.show();
   }
+  void SetUp() override { support::ResetProgramState(); }
+  void TearDown() override { support::ResetProgramState(); }
   // The way the program's windows set one up: caption left, arrows right.
   void setUpPoints() {
     combi->DispoLeg = 1;

@@ -1,6 +1,7 @@
 #include "journal.h"
 
 #include "controls/CEditNum.h"
+#include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
 
 #include <QLineEdit>
@@ -60,9 +61,12 @@ void type(QLineEdit* ef, const QString& keys) {
   }
 }
 
+// The field's messages follow the program's language, which each case may change.
+using CEditNumEdits = support::FreshProgram;
+
 }  // namespace
 
-TEST(CEditNumEdits, ScenarioTable) {
+TEST_F(CEditNumEdits, ScenarioTable) {
   const Edit edits[] = {
       {"digits typed one by one report each new value", Mode::Integer, None, std::nullopt, -1, {},
        "42", "42", 2, {}, false, {4, 42}, 42},
@@ -158,10 +162,9 @@ TEST(CEditNumEdits, ScenarioTable) {
     EXPECT_EQ(events, e.events);
     EXPECT_DOUBLE_EQ(field.GetValue(), e.value);
   }
-  RovezBasic::Langage = 0;
 }
 
-TEST(CEditNumEdits, OtherLanguagesKeepTheTemplatesAlreadySet) {
+TEST_F(CEditNumEdits, OtherLanguagesKeepTheTemplatesAlreadySet) {
   JournalPlatform platform;
   RovezBasic::Langage = 1;
   CEditNum field;
@@ -175,7 +178,7 @@ TEST(CEditNumEdits, OtherLanguagesKeepTheTemplatesAlreadySet) {
   EXPECT_TRUE(platform.journal.entries.first().startsWith("message:La valeur (1)"));
 }
 
-TEST(CEditNumEdits, OpeningDisarmsLimitsAndResetsTheFormat) {
+TEST_F(CEditNumEdits, OpeningDisarmsLimitsAndResetsTheFormat) {
   JournalPlatform platform;
   CEditNum field;
   field.SetMinValue(std::int32_t{5});
@@ -188,7 +191,7 @@ TEST(CEditNumEdits, OpeningDisarmsLimitsAndResetsTheFormat) {
   EXPECT_DOUBLE_EQ(field.GetValue(), 100);
 }
 
-TEST(CEditNumEdits, SetValueShowsWithoutCheckOrEventAndSwitchesMode) {
+TEST_F(CEditNumEdits, SetValueShowsWithoutCheckOrEventAndSwitchesMode) {
   JournalPlatform platform;
   CEditNum field;
   platform.journal.field = &field;
@@ -210,7 +213,7 @@ TEST(CEditNumEdits, SetValueShowsWithoutCheckOrEventAndSwitchesMode) {
   EXPECT_EQ(platform.journal.entries, QStringList{"beep@std"});
 }
 
-TEST(CEditNumEdits, RedStaysAfterSetValueUntilTheNextCheckedChange) {
+TEST_F(CEditNumEdits, RedStaysAfterSetValueUntilTheNextCheckedChange) {
   JournalPlatform platform;
   CEditNum field;
   field.SetValue(std::int32_t{5});
@@ -223,7 +226,7 @@ TEST(CEditNumEdits, RedStaysAfterSetValueUntilTheNextCheckedChange) {
   EXPECT_EQ(field.textColour(), controls::standardTextColour());
 }
 
-TEST(CEditNumEdits, AnOwnerThatWritesTheTextFromItsHandlerIsComparedWithTheLastReport) {
+TEST_F(CEditNumEdits, AnOwnerThatWritesTheTextFromItsHandlerIsComparedWithTheLastReport) {
   JournalPlatform platform;
   CEditNum field;
   std::vector<double> events;

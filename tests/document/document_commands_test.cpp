@@ -11,6 +11,7 @@
 #include "graph/WGraph.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
 
 #include <QFile>
@@ -34,22 +35,21 @@ struct Documents : ::testing::Test {
   TApp app;
   QTemporaryDir dir;
   void SetUp() override {
+    support::ResetProgramState();
     _InitFileTypes();
     MainMenuBar();
     app.PrefsFolder = dir.path();
     app.PrefFile = dir.filePath("prefs.txt");
     app.AxisThickness = 1;
     app.StrokeThickness = 1;
-    RovezBasic::Langage = 0;
     RovezBasic::SetLangage();
     OpenRecentModule_200::InitRecents();
-    Calc::CurrentFileAbsolutePath.clear();
     Calc::CurrentFileName = Calc::StrUntitled;
     MW().EFFonction->setPlainText(QStringLiteral("x*x"));
     app.SomeThingHasChanged = false;
     fake.messages->shown.clear();
   }
-  void TearDown() override { OpenRecentModule_200::InitRecents(); }
+  void TearDown() override { support::ResetProgramState(); }
   QStringList shownTexts() const { return fake.messages->texts(); }
 };
 

@@ -9,6 +9,7 @@
 #include "graph/FontSizeDlg.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
 
 #include <QApplication>
@@ -53,10 +54,9 @@ std::vector<Word> wordsOf(const QString& pdf) {
 class TablePrintSize : public ::testing::Test {
 protected:
   void SetUp() override {
-    platform::resetSharedInstances();
+    support::ResetProgramState();
     _InitFileTypes();
     MainMenuBar();
-    RovezBasic::Langage = 0;
     RovezBasic::SetLangage();
     app.PrefsFolder = dir.path();
     app.PrefFile = dir.filePath(QStringLiteral("prefs.txt"));
@@ -67,7 +67,7 @@ protected:
     MW().EFFonction->setPlainText(QStringLiteral("x*x"));
     MW().DoComputeGraph();
   }
-  void TearDown() override { platform::resetSharedInstances(); }
+  void TearDown() override { support::ResetProgramState(); }
 
   // Plays the user through the size dialog; the print dialog is confirmed and prints to `pdf`.
   void answerDialogs(const QString& typedSize, bool ok, const QString& pdf) {

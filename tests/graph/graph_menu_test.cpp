@@ -5,6 +5,7 @@
 #include "graph/WGraph.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
 
 #include <QAction>
@@ -17,14 +18,10 @@ namespace {
 class GraphMenu : public ::testing::Test {
 protected:
   void SetUp() override {
-    platform::resetSharedInstances();
+    support::ResetProgramState();
     MainMenuBar();
   }
-  void TearDown() override {
-    RovezBasic::Langage = 0;
-    Calc::SetCalcLangage();
-    platform::resetSharedInstances();
-  }
+  void TearDown() override { support::ResetProgramState(); }
   fakes::Platform fake;
 };
 

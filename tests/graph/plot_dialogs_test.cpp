@@ -11,6 +11,7 @@
 #include "graph/WCrop.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ void typeInto(CombiEditNumStd* field, const QString& text) { field->EditNumC()->
 class PlotDialogs : public ::testing::Test {
 protected:
   void SetUp() override {
-    platform::resetSharedInstances();
+    support::ResetProgramState();
     MainMenuBar();
     setLanguage(0);
     Calc::AbsMin = -5;
@@ -41,10 +42,7 @@ protected:
     Calc::OrdMin = 0;
     Calc::OrdMax = 25;
   }
-  void TearDown() override {
-    setLanguage(0);
-    platform::resetSharedInstances();
-  }
+  void TearDown() override { support::ResetProgramState(); }
   static void setLanguage(int index) {
     RovezBasic::Langage = index;
     RovezBasic::SetLangage();

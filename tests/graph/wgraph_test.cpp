@@ -9,6 +9,7 @@
 #include "graph/WGraph.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,24 +31,20 @@ Color pixelOf(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFF
 class WGraphTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    platform::resetSharedInstances();
+    support::ResetProgramState();
     app = std::make_unique<TApp>();
     app->BgkColor = 0xFFF3CB;
     app->StrokeColor = 0x000000;
     app->AxisColor = 0xFF0000;
     app->StrokeThickness = 2;
     app->AxisThickness = 1;
-    Calc::AutoMargin = true;
-    Calc::AutoMarginValue = 5;
     setSquares();
     MW().FonctionInverse = false;
     MW().dx = 0.1;
   }
   void TearDown() override {
-    platform::resetSharedInstances();
+    support::ResetProgramState();
     app.reset();
-    Calc::Absc.clear();
-    Calc::Ord.clear();
   }
 
   static void setSquares() { setPoints([](double x) { return x * x; }); }

@@ -3,6 +3,7 @@
 #include "app/MarkMenu.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
 
 #include <QMenu>
@@ -18,13 +19,11 @@ struct RecentMenu : ::testing::Test {
   fakes::Platform fake;
   TApp app;
   void SetUp() override {
+    support::ResetProgramState();
     MainMenuBar();
     InitRecents();
   }
-  void TearDown() override {
-    InitRecents();
-    RovezBasic::Langage = 0;
-  }
+  void TearDown() override { support::ResetProgramState(); }
   static int shownSlots() {
     int n = 0;
     for (int k = 0; k < 15; ++k) n += SubMenuSlot(k)->isVisible() ? 1 : 0;

@@ -4,6 +4,7 @@
 #include "controls/CombiEditNumStd.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/AboutDlg.h"
 #include "ui/AutoLangModule.h"
 #include "ui/PrefsDlg.h"
@@ -25,16 +26,11 @@ struct Dialogs : ::testing::Test {
   fakes::Platform fake;
   TApp app;
   void SetUp() override {
+    support::ResetProgramState();
     MainMenuBar();
-    RovezBasic::Langage = 0;
-    AutoLangModule::Automatic = false;
     RovezBasic::SetLangage();
   }
-  void TearDown() override {
-    RovezBasic::Langage = 0;
-    AutoLangModule::Automatic = false;
-    RovezBasic::SetLangage();
-  }
+  void TearDown() override { support::ResetProgramState(); }
 };
 
 }  // namespace

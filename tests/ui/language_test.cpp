@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/AboutDlg.h"
 #include "ui/AutoLangModule.h"
 #include "ui/PrefsDlg.h"
@@ -25,11 +26,11 @@ struct Language : ::testing::Test {
     return {[this] { calls.push_back("sparkle"); }, [this] { calls.push_back("recent"); },
             [this] { calls.push_back("calc"); }, [this] { calls.push_back("layout"); }};
   }
-  void SetUp() override { MainMenuBar(); }
-  void TearDown() override {
-    Langage = 0;
-    ApplyLangage(followers());
+  void SetUp() override {
+    support::ResetProgramState();
+    MainMenuBar();
   }
+  void TearDown() override { support::ResetProgramState(); }
 };
 
 }  // namespace

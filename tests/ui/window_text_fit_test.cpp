@@ -15,6 +15,7 @@
 #include "graph/WGraph.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "support/TextFit.h"
 #include "ui/AboutDlg.h"
 #include "ui/AutoLangModule.h"
@@ -45,19 +46,12 @@ struct Control {
 class WindowTexts : public ::testing::Test {
 protected:
   void SetUp() override {
-    platform::resetSharedInstances();
+    support::ResetProgramState();
     MainMenuBar();
-    AutoLangModule::Automatic = false;
     app.AppFullName = QStringLiteral("Ordinata  Version 1.0.0 (Build 0)");
     app.IPAdress = QStringLiteral("255.255.255.255");  // the widest address
   }
-  void TearDown() override {
-    RovezBasic::Langage = 0;
-    RovezBasic::SetLangage();
-    platform::resetSharedInstances();
-    Calc::Absc.clear();
-    Calc::Ord.clear();
-  }
+  void TearDown() override { support::ResetProgramState(); }
 
   // Applies each language, lets `prepare` bring the window to the state to look at, then
   // checks the table's controls and sweeps the whole window.

@@ -3,6 +3,7 @@
 #include "app/MainMenuBar.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RovezBasic.h"
 #include "update/SparkleModule.h"
@@ -23,21 +24,11 @@ struct Sparkle : ::testing::Test {
   fakes::Platform fake;
   TApp app;
   void SetUp() override {
-    platform::resetSharedInstances();
+    support::ResetProgramState();
     MainMenuBar();
-    RovezBasic::Langage = 0;
     SparkleModule::SetLangageSparkle();
-    SparkleModule::CheckAtStart = false;
-    SparkleModule::gSparkleOn = false;
-    SparkleModule::Sparkle.reset();
   }
-  void TearDown() override {
-    SparkleModule::CheckAtStart = false;
-    SparkleModule::gSparkleOn = false;
-    SparkleModule::Sparkle.reset();
-    RovezBasic::Langage = 0;
-    platform::resetSharedInstances();
-  }
+  void TearDown() override { support::ResetProgramState(); }
   LocalFeedServer server;
   QTemporaryDir program;
   // The program's framework folder names the local server's feed, which answers `appcast`.
@@ -56,9 +47,13 @@ struct Sparkle : ::testing::Test {
   }
 };
 
+// The preference and the loaded feed are the update layer's state.
+using SparklePrefs = support::FreshProgram;
+using UpdateLayer = support::FreshProgram;
+
 }  // namespace
 
-TEST(SparklePrefs, ReadsTheSecondLineWithTheProgramsComparison) {
+TEST_F(SparklePrefs, ReadsTheSecondLineWithTheProgramsComparison) {
   struct Case {
     const char* text;
     bool expected;
@@ -78,7 +73,7 @@ TEST(SparklePrefs, ReadsTheSecondLineWithTheProgramsComparison) {
   }
 }
 
-TEST(SparklePrefs, WritesTwoLinesThatReadBack) {
+TEST_F(SparklePrefs, WritesTwoLinesThatReadBack) {
   for (bool value : {true, false}) {
     SparkleModule::CheckAtStart = value;
     QString text;
@@ -91,10 +86,9 @@ TEST(SparklePrefs, WritesTwoLinesThatReadBack) {
     SparkleModule::ReadCheckStartPrefs(in);
     EXPECT_EQ(SparkleModule::CheckAtStart, value);
   }
-  SparkleModule::CheckAtStart = false;
 }
 
-TEST(UpdateLayer, LoadsOnlyFromAFolderWhoseFeedIsHttps) {
+TEST_F(UpdateLayer, LoadsOnlyFromAFolderWhoseFeedIsHttps) {
   struct Case {
     const char* feedFile;  // nullptr: no file
     bool loads;

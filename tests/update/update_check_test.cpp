@@ -1,6 +1,7 @@
 #include "local_feed_server.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
 #include "update/TSUUpdater.h"
 #include "update/WEventLog.h"
@@ -19,14 +20,10 @@ struct UpdateCheck : testing::Test {
   LocalFeedServer server;
 
   void SetUp() override {
-    platform::resetSharedInstances();
-    RovezBasic::Langage = 0;
+    support::ResetProgramState();
     ASSERT_TRUE(server.ready()) << "the local HTTPS server needs openssl";
   }
-  void TearDown() override {
-    platform::resetSharedInstances();
-    RovezBasic::Langage = 0;
-  }
+  void TearDown() override { support::ResetProgramState(); }
 
   // Runs one check of `path` on the local server to its end.
   void check(const QString& path, bool interactive, FetchLimits limits = {}) {

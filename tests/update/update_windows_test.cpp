@@ -1,6 +1,7 @@
 #include "app/MainMenuBar.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramState.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RovezBasic.h"
 #include "update/SparkleModule.h"
@@ -22,16 +23,11 @@ namespace {
 struct UpdateWindows : testing::Test {
   fakes::Platform fake;
   void SetUp() override {
-    platform::resetSharedInstances();
+    support::ResetProgramState();
     MainMenuBar();
-    RovezBasic::Langage = 0;
-    RovezBasic::PBHeight = 20;
     SparkleModule::AfficheSiUpToDate = true;
   }
-  void TearDown() override {
-    platform::resetSharedInstances();
-    RovezBasic::Langage = 0;
-  }
+  void TearDown() override { support::ResetProgramState(); }
 };
 
 // Lets the updater's notifications be raised directly, as the layer raises them.
