@@ -1,21 +1,25 @@
-// The application object's document commands: Save, Save As, Open, a document handed over
-// or dropped, the save-changes question and the file error message.
-
+// The application object's document commands: the user's ways to a document file (Save,
+// Save As, Open, a document handed over or dropped), the save-changes question asked before a
+// document is replaced, the file error message, and the document file's writer and reader.
 #include "app/App.h"
-#include "app/FileErrorCode.h"
+#include "app/DocumentState.h"
 #include "app/FileTypes.h"
 #include "calc/Calc.h"
+#include "calc/MW.h"
+#include "document/CheckedWriter.h"
+#include "document/DocumentCodec.h"
+#include "document/FileErrorCode.h"
 #include "document/FolderItem.h"
+#include "graph/WGraph.h"
 #include "platform/Platform.h"
 #include "recent/OpenRecentModule_200.h"
 #include "ui/RovezBasic.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
 
-// The user's ways to a document file: Save, Save As, Open, a document handed over or dropped,
-// and the save-changes question asked before a document is replaced.
 namespace {
 const FileType& documentType() {
   const FileType* type = MyCalcFiles::Bin();
@@ -96,4 +100,95 @@ bool TApp::AfficheFileError(const QString& path, int errorCode) {
   platform::messages().caution(FileErrorTitle(),
                                FileErrorMessage(QFileInfo(path).fileName(), errorCode, PrefsFolder));
   return false;
+}
+
+// The document file's writer and reader: both leave the inverse mode, recompute and redraw
+// the plot, and after success make the file the current document.
+namespace {
+
+// Leaves the inverse mode; the graph window takes back its normal proportions.
+void leaveInverseMode(bool clearBackdropAlways) {
+  TMW& mw = MW();
+  TWGraph& graph = WGraph();
+  if (mw.FonctionInverse) {
+    const QSize size = graph.size();
+    graph.resize(size.height(), size.width());
+    graph.Cnvs->Backdrop = QImage();
+  }
+  mw.FonctionInverse = false;
+  graph.setInverse(false);
+  mw.AdjustFunctionInvText();
+  if (clearBackdropAlways) graph.Cnvs->Backdrop = QImage();
+}
+
+void recompute() {
+  WGraph().DoResize();
+  MW().DoComputeGraph();
+  WGraph().DrawCurve();
+}
+
+void makeCurrent(const QString& path) {
+  const QFileInfo info(path);
+  Calc::CurrentFileAbsolutePath = info.absoluteFilePath();
+  Calc::CurrentFileName = info.fileName();
+}
+
+}  // namespace
+
+void TApp::SaveBin(const QString& path) {
+  leaveInverseMode(false);
+  recompute();
+  const QFileInfo info(path);
+  const QByteArray bytes = document::EncodeDocument(document::GatherDocument());
+  // A document past the reader's size limit could never be opened again: it is not written.
+  if (bytes.size() > document::kMaxDocumentBytes) {
+    platform::messages().plain(RovezBasic::WriteFileError + QLatin1Char('(') + info.fileName() +
+                               QLatin1Char(')'));
+    return;
+  }
+  // A failed write leaves the old file whole and the document marked changed.
+  if (const int code = WriteFileChecked(path, bytes)) {
+    AfficheFileError(path, code);
+    return;
+  }
+  makeCurrent(path);
+  OpenRecentModule_200::AddRecent(info.absoluteFilePath());
+  WritePreferences();
+  SomeThingHasChanged = false;
+  UpdateAppMenus();
+  WGraph().DrawCurve();
+}
+
+void TApp::ReadBin(const QString& path) {
+  // Only a regular file can be a document: a folder cannot be read, and opening a pipe
+  // would wait for a writer forever.
+  if (!QFileInfo(path).isFile()) return;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  // One byte past the limit is enough to know the file is too long.
+  const QByteArray bytes = file.read(document::kMaxDocumentBytes + 1);
+  file.close();
+
+  const document::DecodeResult read = document::DecodeDocument(bytes, document::GatherDocument());
+  switch (read.status) {
+    case document::DecodeStatus::NotADocument:
+      platform::messages().plain(Calc::StrNotOrdinata);
+      return;
+    case document::DecodeStatus::TooNew:
+      platform::messages().plain(Calc::StrTooNewDataVersion1 + QString::number(read.version) +
+                                 Calc::StrTooNewDataVersion2);
+      return;
+    case document::DecodeStatus::Ok:
+      break;
+  }
+  document::ApplyDocument(read);
+  leaveInverseMode(true);
+  recompute();
+
+  const QFileInfo info(path);
+  OpenRecentModule_200::AddRecent(info.absoluteFilePath());
+  WritePreferences();
+  makeCurrent(path);
+  SomeThingHasChanged = false;
+  UpdateAppMenus();
 }

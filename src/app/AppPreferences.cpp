@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/FileErrorCode.h"
+#include "document/FileErrorCode.h"
 #include "app/PreferencesCodec.h"
 #include "app/PreferencesLines.h"
 #include "app/WindowWiring.h"

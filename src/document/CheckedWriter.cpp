@@ -1,6 +1,6 @@
 #include "document/CheckedWriter.h"
 
-#include "app/FileErrorCode.h"
+#include "document/FileErrorCode.h"
 #include "platform/Platform.h"
 
 #include <QFileInfo>

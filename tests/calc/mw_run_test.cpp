@@ -5,7 +5,7 @@
 #include "calc/PointsTableView.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
-#include "document/DocumentState.h"
+#include "app/DocumentState.h"
 #include "graph/WGraph.h"
 #include "text/Format.h"
 

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/FileErrorCode.h"
+#include "document/FileErrorCode.h"
 #include "support/FakePlatform.h"
 #include "ui/RovezBasic.h"
 #include "ui/RovezBasicTexts.h"

@@ -1,4 +1,4 @@
-#include "app/FileErrorCode.h"
+#include "document/FileErrorCode.h"
 
 #include "ui/RovezBasic.h"
 

@@ -1,4 +1,4 @@
-#include "document/DocumentState.h"
+#include "app/DocumentState.h"
 
 #include "app/App.h"
 #include "app/WindowWiring.h"
