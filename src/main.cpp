@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 #include "platform/Guard.h"
-#include "platform/GuardedApplication.h"
 
 #include <QStringList>
 

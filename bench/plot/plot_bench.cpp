@@ -7,7 +7,7 @@
 #include "app/App.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
-#include "calc/MWVectorUnit.h"
+#include "calc/MWScriptHost.h"
 #include "calc/PointsRecorder.h"
 #include "calc/PointsTableModel.h"
 #include "calc/PointsTableView.h"

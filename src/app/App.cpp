@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/Geometry.h"
 #include "app/MainMenuBar.h"
 #include "app/MenuDispatch.h"
 #include "app/NetworkInfo.h"
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPageLayout>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -78,4 +80,10 @@ void app::ResetState() {
   ClearMenuHandlers();
   SetQuitRequestHandler({});
   ForgetCachedPictures();
+}
+
+void TApp::SetBgkPicture(const QImage* picture, QWidget* window) {
+  if (!picture || picture->isNull() || !window)
+    throw std::invalid_argument("A backdrop needs a picture and a window.");
+  SetWindowBackdrop(*window, CoverPicture(*picture, window->size()));
 }

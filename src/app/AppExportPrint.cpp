@@ -6,8 +6,6 @@
 #include "calc/MW.h"
 #include "document/CheckedWriter.h"
 #include "document/PageFormat.h"
-#include "document/PrintJob.h"
-#include "document/TableCells.h"
 #include "document/TableExport.h"
 #include "document/TablePrint.h"
 #include "graph/FontSizeDlg.h"
@@ -20,10 +18,17 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPlainTextEdit>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
+
+// The print dialog on the kept page format. After OK the paper chosen there becomes the kept
+// format (sizes and orientation of `App` included) and the device prints on it; nullptr when
+// the dialog was cancelled or no page format exists.
+std::unique_ptr<QPagedPaintDevice> OpenPrintJob(TApp& app);
 
 // The two exports: the table of points as CSV and the graph as a JPEG picture. Neither
 // touches the document, the recent list, the preferences or the menus.

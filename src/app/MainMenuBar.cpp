@@ -1,7 +1,5 @@
 #include "app/MainMenuBar.h"
 
-#include "app/EditCommands.h"
-#include "app/MarkMenu.h"
 #include "app/MenuDispatch.h"
 #include "app/MenuTree.h"
 #include "platform/Guard.h"

@@ -1,6 +1,8 @@
 #pragma once
+#include <QMenu>
 #include <QMenuBar>
 #include <QString>
+#include <QStyleOptionMenuItem>
 
 class QAction;
 class QMenu;
@@ -98,3 +100,26 @@ QAction* MenuCheckUpdate();
 
 // Recent slot k (0..14) by number, or nullptr outside that range.
 QAction* SubMenuSlot(int k);
+
+class QWidget;
+
+// The Edit menu's commands, carried out on the text field or text area that has the focus.
+enum class EditCommand { Undo, Cut, Copy, Paste, Clear, SelectAll };
+
+// Runs the command on target when it is a text widget (QLineEdit, QPlainTextEdit, QTextEdit);
+// returns false when target is none of them. Clear deletes the selection only.
+bool RunEditCommand(EditCommand command, QWidget* target);
+
+// A submenu whose checkable items show a mark when checked and nothing when not: the styles
+// would draw an empty box beside every unchecked one. The column of the mark stays, so the
+// captions line up.
+class TMarkMenu : public QMenu {
+  Q_OBJECT
+public:
+  TMarkMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
+
+  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
+    QMenu::initStyleOption(option, action);
+    if (!option->checked) option->checkType = QStyleOptionMenuItem::NotCheckable;
+  }
+};

@@ -1,4 +1,4 @@
-#include "app/MenuCommands.h"
+#include "app/Startup.h"
 
 #include "app/App.h"
 #include "app/MenuDispatch.h"

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/MainMenuBar.h"
-#include "app/MenuCommands.h"
 #include "app/SplashScreen.h"
 #include "calc/MW.h"
 #include "platform/Guard.h"

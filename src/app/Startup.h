@@ -1,6 +1,7 @@
 #pragma once
-
 #include <QStringList>
+
+#include <vector>
 
 // The start-up proper: file types, the application object with its menu bar, the menu
 // commands bound by name, the main window created hidden. Returns 0.
@@ -17,3 +18,18 @@ void RunOpenNotification();
 // event loop runs: after the start-up, with the splash on screen and the program answering
 // during a long run.
 void OpenCommandLineDocuments(const QStringList& arguments);
+
+class TApp;
+
+// One row of the binding of menu commands: the item's name and the handler of App it runs.
+struct MenuBinding {
+  const char* item;
+  bool (TApp::*handler)();
+};
+
+// The 29 bindings, in the order they are registered.
+const std::vector<MenuBinding>& MenuBindings();
+
+// Binds every row to the one App instance, and the quit item to the application's quit
+// request (which asks App.Event_CancelClose first). Run once by the start-up.
+void _ApplicationAddMenuHandlers();

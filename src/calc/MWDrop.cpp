@@ -1,6 +1,5 @@
-#include "calc/MWDrop.h"
-
 #include "calc/MW.h"
+
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

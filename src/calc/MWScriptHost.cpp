@@ -1,7 +1,6 @@
 #include "calc/MWScriptHost.h"
 
 #include "calc/MW.h"
-#include "calc/MWVectorUnit.h"
 #include "calc/PointsTableModel.h"
 #include "ui/RovezBasic.h"
 
@@ -110,4 +109,13 @@ void MWScriptHost::showProgress() {
   QObject::connect(progress_.get(), &QProgressDialog::canceled, [this] { cancelled_ = true; });
   progressBeforeWindow_ = !window_.isVisible();
   progress_->show();
+}
+
+void ClearVectorUpperState() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  // The program is built for plain x86-64: the compiler keeps no value in the upper halves, so
+  // zeroing them loses nothing. Without AVX the instruction does not exist and is not needed.
+  static const bool hasAvx = __builtin_cpu_supports("avx");
+  if (hasAvx) asm volatile("vzeroupper");
+#endif
 }

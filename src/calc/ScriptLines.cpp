@@ -1,5 +1,7 @@
 #include "calc/ScriptLines.h"
 
+#include "calc/Calc.h"
+
 namespace calc {
 
 QString GetEol(const QString& text, int& length) {
@@ -32,6 +34,23 @@ QString GetErrorAtLine(const QString& script, int line) {
   int length = 0;
   const QString eol = GetEol(script, length);
   return GetLine(script, line, eol, length);
+}
+
+}  // namespace calc
+
+namespace calc {
+
+namespace {
+const QString kLineEnd = QStringLiteral("\n");  // the program's line end in message texts
+}
+
+QString CompileErrorText(std::string_view engineMessage, const QString& faultyLine) {
+  return QString::fromUtf8(engineMessage.data(), static_cast<qsizetype>(engineMessage.size())) +
+         QStringLiteral(":") + kLineEnd + faultyLine;
+}
+
+QString RuntimeErrorText(const QString& faultyLine) {
+  return Calc::StrRuntimeError + QStringLiteral(":") + kLineEnd + faultyLine;
 }
 
 }  // namespace calc

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <string_view>
+
 // Cutting texts into lines at their own line end: the title's first line of the function text,
 // and the faulty line of a generated script.
 namespace calc {
@@ -18,5 +20,18 @@ QString GetLine(const QString& text, int index, const QString& eol, int eolLengt
 // Line `line` (from 0, as the engine reports it) of the generated script `script`; empty when
 // there is no such line.
 QString GetErrorAtLine(const QString& script, int line);
+
+}  // namespace calc
+
+// Texts of the message boxes of a script that fails: the reason, ":", a line end, and the
+// faulty line of the generated script (calc::GetErrorAtLine).
+namespace calc {
+
+// The engine's compile message (UTF-8) and the faulty line.
+QString CompileErrorText(std::string_view engineMessage, const QString& faultyLine);
+
+// Calc::StrRuntimeError and the faulty line (English: "Runtime exception at line :" + line end
+// + the line).
+QString RuntimeErrorText(const QString& faultyLine);
 
 }  // namespace calc

@@ -16,3 +16,7 @@ bool WriteTableCsv(QIODevice& out, const QString& functionText, int rowCount, co
 
 // The same table as one block of bytes (small tables, tests).
 QByteArray TableCsv(const QString& functionText, int rowCount, const TableCell& cell);
+
+// The texts shown in the main window's table of points (MW.LB).
+int TableRowCount();
+QString TableCellText(int row, int column);

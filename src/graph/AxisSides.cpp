@@ -1,4 +1,4 @@
-#include "graph/AxisSides.h"
+#include "graph/GraphRender.h"
 
 #include "text/Rounding.h"
 

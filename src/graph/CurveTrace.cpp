@@ -1,4 +1,4 @@
-#include "graph/CurveTrace.h"
+#include "graph/GraphRender.h"
 
 #include "graph/PixelPen.h"
 #include "text/Rounding.h"

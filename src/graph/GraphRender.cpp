@@ -1,7 +1,5 @@
 #include "graph/GraphRender.h"
 
-#include "graph/AxisSides.h"
-#include "graph/CurveTrace.h"
 #include "graph/PixelPen.h"
 #include "graph/Tics.h"
 #include "text/Rounding.h"

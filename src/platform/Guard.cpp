@@ -1,6 +1,5 @@
 #include "Guard.h"
 
-#include "GuardedApplication.h"
 #include "Platform.h"
 
 #include <QDebug>

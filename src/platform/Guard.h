@@ -1,4 +1,5 @@
 #pragma once
+#include <QApplication>
 #include <QString>
 
 #include <exception>
@@ -29,5 +30,17 @@ auto guarded(const char* where, F f) {
     guard(where, [&] { f(std::forward<decltype(args)>(args)...); });
   };
 }
+
+}  // namespace platform
+
+namespace platform {
+
+// QApplication whose event delivery catches what a handler threw (paint, mouse, key, timer and
+// close handlers all pass through notify), so no exception crosses the event loop.
+class GuardedApplication : public QApplication {
+public:
+  GuardedApplication(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
 
 }  // namespace platform

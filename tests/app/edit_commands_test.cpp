@@ -1,4 +1,4 @@
-#include "app/EditCommands.h"
+#include "app/MainMenuBar.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #include "app_fixture.h"
 
 #include "app/MainMenuBar.h"
-#include "app/MenuCommands.h"
+#include "app/Startup.h"
 #include "calc/MW.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "calc/Calc.h"
-#include "calc/ScriptErrors.h"
+#include "calc/ScriptLines.h"
 
 #include "app/MainMenuBar.h"
 #include "calc/MW.h"

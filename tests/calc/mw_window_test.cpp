@@ -1,7 +1,7 @@
 #include "mw_fixture.h"
 
 #include "app/MainMenuBar.h"
-#include "calc/MWDrop.h"
+#include "calc/MW.h"
 #include "calc/MWPresets.h"
 #include "calc/PointsTableHeader.h"
 #include "calc/PointsTableModel.h"

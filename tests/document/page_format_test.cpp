@@ -2,7 +2,7 @@
 // dialogs' choices afterwards, and the printed table's foot on the paper that is printed.
 #include "calc/mw_fixture.h"
 #include "support/ModalAnswers.h"
-#include "document/TableCells.h"
+#include "document/TableExport.h"
 #include "document/TablePrint.h"
 #include "support/PdfText.h"
 

@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
-#include "app/MarkMenu.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"

@@ -1,6 +1,6 @@
 #include "support/FakePlatform.h"
 
-#include "platform/GuardedApplication.h"
+#include "platform/Guard.h"
 
 #include <gtest/gtest.h>
 
