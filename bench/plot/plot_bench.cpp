@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
       CountingHost host;
       host.answer = mw.EFArg.toStdString();
       const std::string source = mw.EFSource.toStdString();
-      // The same start as the window's run (see MWVectorUnit.h), so both are timed alike.
+      // The same start as the window's run (see MWScriptHost.h), so both are timed alike.
       ClearVectorUpperState();
       clock.restart();
       cpu = threadCpuMs();

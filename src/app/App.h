@@ -14,8 +14,11 @@ class QImage;
 using Color = std::uint32_t;  // 0xRRGGBB
 
 // The application object: program-wide settings and the operations of the application core
-// and of the document commands. The document, export and print operations live in
-// src/document; the rest in src/app, one file per job.
+// and of the document commands, defined in src/app by topic: App.cpp (the object and small
+// services), AppOpen.cpp (start-up), AppEvents.cpp (documents handed over, quitting),
+// MenuCommands.cpp (menu commands and menu state), AppPreferences.cpp, AppDocument.cpp
+// (document commands, the document file) and AppExportPrint.cpp (exports, printing, page
+// format). The windows tell it what happened through signals (WindowWiring.cpp).
 class TApp : public QObject {
   Q_OBJECT
 public:
