@@ -16,12 +16,6 @@ std::optional<std::int32_t> PreferencesLineReader::int32() {
   return text::toInt32(text::Val(l->toStdString()));
 }
 
-std::optional<double> PreferencesLineReader::cdbl() {
-  const auto l = line();
-  if (!l) return std::nullopt;
-  return text::CDbl(l->toStdString());
-}
-
 QString IntLine(std::int32_t value) { return QString::number(value); }
 
 void WriteColorLines(QTextStream& stream, std::uint32_t colour) {

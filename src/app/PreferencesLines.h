@@ -13,11 +13,7 @@ class PreferencesLineReader {
 public:
   explicit PreferencesLineReader(QTextStream& stream) : stream_(stream) {}
   std::optional<QString> line();
-  void skip() { line(); }
   std::optional<std::int32_t> int32();  // Val, then the one Double-to-Int32 rule
-  std::optional<double> cdbl();         // CDbl
-  bool atEnd() const { return stream_.atEnd(); }
-  QTextStream& stream() { return stream_; }
 
 private:
   QTextStream& stream_;

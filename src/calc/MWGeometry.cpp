@@ -14,7 +14,7 @@ int centredLeft(int editorWidth, int width) {
 
 }  // namespace
 
-Result compute(const Input& in) {
+Result Compute(const Input& in) {
   Result r;
   r.combi = {kLeftMargin, kTopMargin, in.combi.width, in.combi.height};
 

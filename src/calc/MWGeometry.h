@@ -59,6 +59,6 @@ constexpr int kCombiFieldWidth = 50;
 constexpr int kXFieldMargin = 3;
 constexpr int kXFieldWidth = 100;
 
-Result compute(const Input& in);
+Result Compute(const Input& in);
 
 }  // namespace mwgeometry

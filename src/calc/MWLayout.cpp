@@ -85,7 +85,7 @@ void TMW::DoResize() {
   in.tableWidth = LB->width();
   in.contentHeight = contentHeight();
   in.extended = ExtendedEdit;
-  const mwgeometry::Result r = mwgeometry::compute(in);
+  const mwgeometry::Result r = mwgeometry::Compute(in);
 
   place(*CombiEditNumStd1, r.combi);
   place(*STXMin, r.labelXmin);

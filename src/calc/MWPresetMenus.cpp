@@ -13,7 +13,7 @@
 namespace {
 
 void appendItems(QMenu& menu, mwpresets::Side side) {
-  for (const mwpresets::Item& item : mwpresets::menuItems(side, Calc::StrArg)) {
+  for (const mwpresets::Item& item : mwpresets::MenuItems(side, Calc::StrArg)) {
     QAction* action = menu.addAction(item.caption);
     action->setData(item.tag);
   }
@@ -22,7 +22,7 @@ void appendItems(QMenu& menu, mwpresets::Side side) {
 void applyChoice(mwpresets::Side side, QAction* hitItem, CEditNum& own, const CEditNum& other) {
   if (!hitItem) return;
   const auto value =
-      mwpresets::chosenValue(side, hitItem->data().toString(), own.GetValue(), other.GetValue());
+      mwpresets::ChosenValue(side, hitItem->data().toString(), own.GetValue(), other.GetValue());
   if (value) own.SetValue(*value);
 }
 

@@ -49,7 +49,7 @@ bool sameTag(const QString& a, const char* b) { return text::SameText(a.toStdStr
 
 }  // namespace
 
-std::vector<Item> menuItems(Side side, const QString& prefix) {
+std::vector<Item> MenuItems(Side side, const QString& prefix) {
   std::vector<Item> items;
   for (const Row& row : rowsOf(side)) {
     const QString caption =
@@ -59,7 +59,7 @@ std::vector<Item> menuItems(Side side, const QString& prefix) {
   return items;
 }
 
-std::optional<double> chosenValue(Side side, const QString& tag, double own, double other) {
+std::optional<double> ChosenValue(Side side, const QString& tag, double own, double other) {
   for (const Row& row : rowsOf(side)) {
     if (!sameTag(tag, row.tag)) continue;
     switch (row.effect) {

@@ -18,10 +18,10 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
 
 // The ten items of one label's menu, captions in the current language (prefix = Calc::StrArg).
-std::vector<Item> menuItems(Side side, const QString& prefix);
+std::vector<Item> MenuItems(Side side, const QString& prefix);
 
 // The value a chosen tag puts into the label's own field; nothing for an unknown tag.
 // own: the value of the label's own field; other: the value of the other interval field.
-std::optional<double> chosenValue(Side side, const QString& tag, double own, double other);
+std::optional<double> ChosenValue(Side side, const QString& tag, double own, double other);
 
 }  // namespace mwpresets

@@ -4,7 +4,7 @@
 
 namespace {
 
-using mwgeometry::compute;
+using mwgeometry::Compute;
 using mwgeometry::Input;
 
 Input designInput(int hC, int wC, int hX, int H, bool extended) {
@@ -25,7 +25,7 @@ class MWGeometryTable : public ::testing::TestWithParam<Case> {};
 // The positions follow from the sizes of the three numeric controls and the window height.
 TEST_P(MWGeometryTable, NormalEditor) {
   const Case c = GetParam();
-  const auto r = compute(designInput(c.hC, c.wC, c.hX, c.H, false));
+  const auto r = Compute(designInput(c.hC, c.wC, c.hX, c.H, false));
   EXPECT_EQ(r.combi.left, 20);
   EXPECT_EQ(r.combi.top, 14);
   EXPECT_EQ(r.labelXmin.left, c.wC - 133);
@@ -57,7 +57,7 @@ TEST_P(MWGeometryTable, NormalEditor) {
 
 TEST_P(MWGeometryTable, EnlargedEditorFollowsTheWindow) {
   const Case c = GetParam();
-  const auto r = compute(designInput(c.hC, c.wC, c.hX, c.H, true));
+  const auto r = Compute(designInput(c.hC, c.wC, c.hX, c.H, true));
   EXPECT_FALSE(r.iconDownShown);
   EXPECT_EQ(r.iconUp.left, 153);
   EXPECT_EQ(r.iconUp.top, c.H - 55);
@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MWGeometryTable,
 TEST(MWGeometry, EnlargingAtMinimumHeightGivesSixtyPixels) {
   const int hC = 30, hX = 28;
   const int H = 229 + hC + hX;
-  const auto r = compute(designInput(hC, 170, hX, H, true));
+  const auto r = Compute(designInput(hC, 170, hX, H, true));
   EXPECT_EQ(r.editor.height, 60);
-  const auto taller = compute(designInput(hC, 170, hX, H + 40, true));
+  const auto taller = Compute(designInput(hC, 170, hX, H + 40, true));
   EXPECT_EQ(taller.editor.height, 100);
 }
 
 TEST(MWGeometry, WindowShorterThanTheColumnKeepsItsHeightAndAnEmptyTable) {
-  const auto r = compute(designInput(30, 170, 28, 10, false));
+  const auto r = Compute(designInput(30, 170, 28, 10, false));
   EXPECT_EQ(r.minContentHeight, 10);
   EXPECT_EQ(r.table.height, 0);
 }

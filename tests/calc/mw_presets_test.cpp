@@ -6,12 +6,12 @@
 
 namespace {
 
-using mwpresets::chosenValue;
-using mwpresets::menuItems;
+using mwpresets::ChosenValue;
+using mwpresets::MenuItems;
 using mwpresets::Side;
 
 TEST(MWPresets, XminMenuCaptionsAndTags) {
-  const auto items = menuItems(Side::Xmin, QStringLiteral("Arg"));
+  const auto items = MenuItems(Side::Xmin, QStringLiteral("Arg"));
   const QStringList captions{"Arg = -1", "Arg = -2", "Arg = -3",    "Arg = -5", "Arg = -pi",
                              "Arg = -2*pi", "Arg = -Xmax", "Arg x 2", "Arg x 5", "Arg x pi"};
   const QStringList tags{"minusone", "minustwo",  "minusthree", "minusfive", "minuspi",
@@ -24,7 +24,7 @@ TEST(MWPresets, XminMenuCaptionsAndTags) {
 }
 
 TEST(MWPresets, XmaxMenuSeventhItemHasNoPrefix) {
-  const auto items = menuItems(Side::Xmax, QStringLiteral("Wert"));
+  const auto items = MenuItems(Side::Xmax, QStringLiteral("Wert"));
   const QStringList captions{"Wert = 1",  "Wert = 2",   "Wert = 3", "Wert = 5", "Wert = pi",
                              "Wert = 2*pi", "-Xmin",   "Wert x 2", "Wert x 5", "Wert x pi"};
   const QStringList tags{"plusone", "plustwo",   "plusthree", "plusfive", "pluspi",
@@ -47,7 +47,7 @@ class MWPresetValues : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(MWPresetValues, ValueOfTheChoice) {
   const auto c = GetParam();
-  const auto v = chosenValue(c.side, QString::fromLatin1(c.tag), c.own, c.other);
+  const auto v = ChosenValue(c.side, QString::fromLatin1(c.tag), c.own, c.other);
   ASSERT_TRUE(v.has_value()) << c.tag;
   EXPECT_EQ(*v, c.expected) << c.tag;  // exact doubles, not approximations
 }
@@ -77,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{Side::Xmax, "MULPI", 1, -5, 3.141592653589793}));
 
 TEST(MWPresets, TagsOfTheOtherMenuOrUnknownDoNothing) {
-  EXPECT_FALSE(chosenValue(Side::Xmin, QStringLiteral("plusone"), 1, 2).has_value());
-  EXPECT_FALSE(chosenValue(Side::Xmax, QStringLiteral("minusXmax"), 1, 2).has_value());
-  EXPECT_FALSE(chosenValue(Side::Xmax, QString(), 1, 2).has_value());
-  EXPECT_FALSE(chosenValue(Side::Xmin, QStringLiteral("multwo "), 1, 2).has_value());
+  EXPECT_FALSE(ChosenValue(Side::Xmin, QStringLiteral("plusone"), 1, 2).has_value());
+  EXPECT_FALSE(ChosenValue(Side::Xmax, QStringLiteral("minusXmax"), 1, 2).has_value());
+  EXPECT_FALSE(ChosenValue(Side::Xmax, QString(), 1, 2).has_value());
+  EXPECT_FALSE(ChosenValue(Side::Xmin, QStringLiteral("multwo "), 1, 2).has_value());
 }
 
 }  // namespace
