@@ -69,6 +69,7 @@ TEST_F(HelpDocuments, HelpOpensTheDocumentOfEachLanguage) {
         MenuPrintPicture()->text(), MenuPrintTable()->text(), MenuSaveCSV()->text(),
         MenuSavePict()->text(),   MenuOpenRecent()->text(),  AidePreferences()->text(),
         RovezBasic::STLangageText, RovezBasic::AutomaticLangage,
+        MainMenuBar().item(QStringLiteral("FileQuit"))->text(),
     };
     for (const QString& caption : captions)
       EXPECT_TRUE(text.contains(bare(caption))) << c.file << " lacks " << caption.toStdString();
