@@ -60,40 +60,33 @@ QStringView numberPart(QStringView component) {
 
 }  // namespace
 
-std::optional<SUAppcast> ParseAppcast(const QByteArray& data, QString* error) {
+std::optional<SUAppcast> ParseAppcast(const QByteArray& data, CheckFailure* error) {
+  const auto refuse = [error](CheckFailure::Kind kind, int line = 0, const QString& text = {}) {
+    if (error) *error = CheckFailure{kind, line, {}, text};
+    return std::nullopt;
+  };
   QXmlStreamReader xml(data);
   SUAppcast feed;
   bool sawRoot = false, sawChannel = false;
   while (!xml.atEnd()) {
     const auto token = xml.readNext();
-    if (token == QXmlStreamReader::DTD) {
-      // A feed needs no entity declarations; refusing them keeps expansion out of the picture.
-      if (error) *error = QStringLiteral("the feed declares a DTD");
-      return std::nullopt;
-    }
+    // A feed needs no entity declarations; refusing them keeps expansion out of the picture.
+    if (token == QXmlStreamReader::DTD) return refuse(CheckFailure::Kind::DeclaresDtd);
     if (token != QXmlStreamReader::StartElement) continue;
     const QStringView name = xml.name();
     if (!sawRoot) {
       sawRoot = true;
-      if (name != QLatin1String("rss")) {
-        if (error) *error = QStringLiteral("the feed is not an RSS document");
-        return std::nullopt;
-      }
+      if (name != QLatin1String("rss")) return refuse(CheckFailure::Kind::NotRss);
     } else if (name == QLatin1String("channel")) {
       sawChannel = true;
     } else if (name == QLatin1String("item") && sawChannel) {
       feed.items.push_back(readItem(xml));
     }
   }
-  if (xml.hasError()) {
-    if (error)
-      *error = QStringLiteral("XML error at line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
-    return std::nullopt;
-  }
-  if (!sawChannel) {
-    if (error) *error = QStringLiteral("the feed has no channel");
-    return std::nullopt;
-  }
+  if (xml.hasError())
+    return refuse(CheckFailure::Kind::NotWellFormed, static_cast<int>(xml.lineNumber()),
+                  xml.errorString());
+  if (!sawChannel) return refuse(CheckFailure::Kind::NoChannel);
   return feed;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "update/CheckFailure.h"
+
 #include <QList>
 #include <QString>
 
@@ -27,8 +29,9 @@ struct SUAppcast {
 
 // Reads an RSS update feed. Attributes and elements are matched by local name, whatever
 // namespace prefix the feed gives them. A feed that is not well-formed XML, holds a DTD or has
-// no rss/channel root gives nothing, with the reason in `error`.
-std::optional<SUAppcast> ParseAppcast(const QByteArray& data, QString* error = nullptr);
+// no rss/channel root gives nothing, with the reason's kind in `error` (the reader's own text
+// and the line for XML that is not well-formed).
+std::optional<SUAppcast> ParseAppcast(const QByteArray& data, CheckFailure* error = nullptr);
 
 // Compares two version texts numerically, component by component ("1.10" after "1.9"; a
 // missing component counts as 0, so "1.2" equals "1.2.0"). A component counts by its leading

@@ -1,5 +1,7 @@
 #include "update/FeedFetcher.h"
 
+#include "update/ReplyFailure.h"
+
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,13 +11,19 @@ namespace {
 bool isHttps(const QUrl& url) {
   return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
+
+// Where a redirect points, a relative address resolved; empty when it names none.
+QUrl redirectTarget(const QNetworkReply& reply) {
+  const QUrl target = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+  return target.isEmpty() ? QUrl() : reply.url().resolved(target);
+}
 }  // namespace
 
 FeedFetcher::FeedFetcher(FetchLimits limits, QObject* parent)
     : QObject(parent), limits_(limits), manager_(new QNetworkAccessManager(this)) {
   manager_->setAutoDeleteReplies(false);
   timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, [this] { fail(FetchFailure::TimedOut); });
+  connect(&timer_, &QTimer::timeout, this, [this] { fail(CheckFailure::Kind::TimedOut); });
 }
 
 FeedFetcher::~FeedFetcher() {
@@ -29,88 +37,102 @@ FeedFetcher::~FeedFetcher() {
 void FeedFetcher::fetch(const QUrl& url) {
   if (busy()) return;
   running_ = true;
-  body_.clear();
-  ownFailure_ = FetchFailure::None;
-  ownDetail_.clear();
+  visited_.clear();
   if (!isHttps(url)) {
     // Reported from the event loop, as every other outcome.
-    const QString shown = url.toDisplayString();
+    FetchResult refused;
+    refused.failure = {CheckFailure::Kind::NotHttps, 0, url.toDisplayString(), {}};
     QMetaObject::invokeMethod(
-        this, [this, shown] { finish({FetchFailure::NotHttps, {}, 0, shown}); },
-        Qt::QueuedConnection);
+        this, [this, refused] { finish(refused); }, Qt::QueuedConnection);
     return;
   }
+  timer_.start(limits_.timeoutMs);
+  request(url);
+}
+
+// One hop. Redirects are followed here, not by Qt: each target is checked before it is asked
+// for, and a loop or a long chain is told as such (Qt ends some with no error and no status).
+void FeedFetcher::request(const QUrl& url) {
+  body_.clear();
+  ownFailure_ = {};
+  visited_ << url;
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::UserVerifiedRedirectPolicy);
-  request.setMaximumRedirectsAllowed(limits_.maxRedirects);
+                       QNetworkRequest::ManualRedirectPolicy);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
   request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Ordinata"));
   reply_ = manager_->get(request);
   QNetworkReply* reply = reply_;
-  connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl& next) {
-    if (isHttps(next))
-      emit reply->redirectAllowed();
-    else
-      fail(FetchFailure::InsecureRedirect, next.toDisplayString());
-  });
   connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > limits_.maxBytes) fail(FetchFailure::TooLarge);
+    if (length.isValid() && length.toLongLong() > limits_.maxBytes) fail(CheckFailure::Kind::TooLarge);
   });
   connect(reply, &QNetworkReply::readyRead, this, &FeedFetcher::onReadyRead);
   connect(reply, &QNetworkReply::finished, this, &FeedFetcher::onFinished);
-  timer_.start(limits_.timeoutMs);
 }
 
 void FeedFetcher::onReadyRead() {
-  if (!reply_ || ownFailure_ != FetchFailure::None) return;
+  if (!reply_ || ownFailure_.kind != CheckFailure::Kind::None) return;
   const qint64 room = limits_.maxBytes - body_.size();
   if (reply_->bytesAvailable() > room) {
-    fail(FetchFailure::TooLarge);
+    fail(CheckFailure::Kind::TooLarge);
     return;
   }
   body_ += reply_->readAll();
 }
 
-// Our own reasons win over the abort error they cause.
-void FeedFetcher::fail(FetchFailure failure, const QString& detail) {
-  if (!reply_ || ownFailure_ != FetchFailure::None) return;
-  ownFailure_ = failure;
-  ownDetail_ = detail;
+void FeedFetcher::fail(CheckFailure::Kind kind) {
+  if (!reply_ || ownFailure_.kind != CheckFailure::Kind::None) return;
+  ownFailure_.kind = kind;
   reply_->abort();  // finished follows at once
 }
 
 void FeedFetcher::onFinished() {
-  timer_.stop();
   QNetworkReply* reply = reply_;
   if (!reply) return;
   reply_.clear();
   reply->deleteLater();
   FetchResult result;
-  result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (ownFailure_ != FetchFailure::None) {
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (ownFailure_.kind == CheckFailure::Kind::None) {  // what is left in the buffer
+    if (reply->bytesAvailable() > limits_.maxBytes - body_.size())
+      ownFailure_.kind = CheckFailure::Kind::TooLarge;
+    else
+      body_ += reply->readAll();
+  }
+  if (ownFailure_.kind != CheckFailure::Kind::None) {
     result.failure = ownFailure_;
-    result.detail = ownDetail_;
+  } else if (const QUrl next = redirectTarget(*reply); status / 100 == 3 && !next.isEmpty()) {
+    if (!isHttps(next))
+      result.failure = {CheckFailure::Kind::RefusedRedirect, 0, next.toDisplayString(), {}};
+    else if (visited_.contains(next) || visited_.size() > limits_.maxRedirects)
+      result.failure.kind = CheckFailure::Kind::RedirectLoop;
+    else
+      return request(next);  // the time limit runs on
   } else {
-    onReadyRead();  // what is left in the buffer
-    if (ownFailure_ != FetchFailure::None) {
-      result.failure = ownFailure_;
-    } else if (reply->error() != QNetworkReply::NoError && result.httpStatus < 300) {
-      result.failure = FetchFailure::Network;
-      result.detail = reply->errorString();
-    } else if (result.httpStatus != 200) {
-      result.failure = FetchFailure::HttpStatus;
-    } else {
-      result.body = std::move(body_);
+    result.failure.kind = ReplyFailureKind(reply->error(), status);
+    switch (result.failure.kind) {
+      case CheckFailure::Kind::None:
+        result.body = std::move(body_);
+        break;
+      case CheckFailure::Kind::HttpStatus:
+        result.failure.number = status;
+        break;
+      case CheckFailure::Kind::RefusedRedirect:
+        result.failure.address = redirectTarget(*reply).toDisplayString();
+        break;
+      default:
+        break;
     }
+    if (reply->error() != QNetworkReply::NoError) result.failure.toolkitText = reply->errorString();
   }
   body_.clear();
   finish(result);
 }
 
 void FeedFetcher::finish(const FetchResult& result) {
+  timer_.stop();
   running_ = false;
   emit finished(result);
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include "update/CheckFailure.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,14 +19,9 @@ struct FetchLimits {
   int maxRedirects = 5;
 };
 
-// Why a download gave no feed.
-enum class FetchFailure { None, NotHttps, InsecureRedirect, TooLarge, TimedOut, HttpStatus, Network };
-
 struct FetchResult {
-  FetchFailure failure = FetchFailure::None;
+  CheckFailure failure;  // of kind None when `body` is the feed
   QByteArray body;
-  int httpStatus = 0;
-  QString detail;  // Qt's text for network and certificate errors
 };
 
 // Downloads one feed over HTTPS only: the certificate is checked against the system's trust
@@ -43,7 +41,8 @@ signals:
   void finished(const FetchResult& result);
 
 private:
-  void fail(FetchFailure failure, const QString& detail = {});
+  void fail(CheckFailure::Kind kind);
+  void request(const QUrl& url);
   void finish(const FetchResult& result);
   void onReadyRead();
   void onFinished();
@@ -53,7 +52,7 @@ private:
   QPointer<QNetworkReply> reply_;
   QTimer timer_;
   QByteArray body_;
+  QList<QUrl> visited_;  // the address asked and every redirect followed
   bool running_ = false;
-  FetchFailure ownFailure_ = FetchFailure::None;
-  QString ownDetail_;
+  CheckFailure ownFailure_;  // a stop of ours, which wins over the abort it causes
 };

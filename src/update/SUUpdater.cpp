@@ -64,7 +64,15 @@ SUUpdater::SUUpdater(QUrl feed, FetchLimits limits, QString ownVersion, QString 
 
 SUUpdater::~SUUpdater() = default;
 
-void SUUpdater::checkForUpdates() { start(true); }
+void SUUpdater::checkForUpdates() {
+  if (checking()) {
+    if (fetcher_->busy()) interactive_ = true;  // a silent check under way shows its outcome
+    platform::messages().plain(str(texts().underWay));
+    return;
+  }
+  start(true);
+}
+
 void SUUpdater::checkForUpdateInformation() { start(false); }
 
 void SUUpdater::start(bool interactive) {
@@ -83,26 +91,10 @@ void SUUpdater::onFetched(const FetchResult& result) {
     }
   } done{this};
 
-  const UpdaterTexts& t = texts();
-  switch (result.failure) {
-    case FetchFailure::None:
-      break;
-    case FetchFailure::NotHttps:
-      return showFailure(str(t.notHttps).arg(result.detail));
-    case FetchFailure::InsecureRedirect:
-      return showFailure(str(t.insecureRedirect).arg(result.detail));
-    case FetchFailure::TooLarge:
-      return showFailure(str(t.tooLarge));
-    case FetchFailure::TimedOut:
-      return showFailure(str(t.timedOut));
-    case FetchFailure::HttpStatus:
-      return showFailure(str(t.httpStatus).arg(result.httpStatus));
-    case FetchFailure::Network:
-      return showFailure(result.detail);
-  }
-  QString reason;
-  const std::optional<SUAppcast> appcast = ParseAppcast(result.body, &reason);
-  if (!appcast) return showFailure(str(t.malformed).arg(reason));
+  if (result.failure.kind != CheckFailure::Kind::None) return showFailure(result.failure);
+  CheckFailure unreadable;
+  const std::optional<SUAppcast> appcast = ParseAppcast(result.body, &unreadable);
+  if (!appcast) return showFailure(unreadable);
 
   Event_didFinishLoadingAppcast(*appcast);
   if (const SUAppcastItem* item = BestUpdate(*appcast, ownVersion_)) {
@@ -114,8 +106,11 @@ void SUUpdater::onFetched(const FetchResult& result) {
   }
 }
 
-void SUUpdater::showFailure(const QString& detail) const {
-  if (interactive_) platform::messages().plain(str(texts().failed) + QLatin1Char('\n') + detail);
+void SUUpdater::showFailure(const CheckFailure& failure) {
+  Event_didAbortWithError(failure);
+  if (!interactive_) return;
+  const UpdaterTexts& t = texts();
+  platform::messages().plain(str(t.failed) + QLatin1Char('\n') + FailureDetail(t, failure));
 }
 
 void SUUpdater::showUpdate(const SUAppcastItem& item) const {
@@ -123,15 +118,16 @@ void SUUpdater::showUpdate(const SUAppcastItem& item) const {
   const UpdaterTexts& t = texts();
   const QString version = item.displayVersionString();
   const QString text = str(t.newer).arg(version);
-  // One pass, so a "%" in the feed's version is not read as a place holder.
-  const QString explanation = str(t.newerExplanation).arg(version, ownShortVersion_);
   const QString page = isWebPage(item.releaseNotesLink) ? item.releaseNotesLink
                        : isWebPage(item.link)           ? item.link
                                                         : QString();
   if (page.isEmpty()) {
-    platform::messages().plain(text + QLatin1Char('\n') + explanation);
+    // No page to point to: the box says no more than that the version exists.
+    platform::messages().plain(text + QLatin1Char('\n') + str(t.yourVersion).arg(ownShortVersion_));
     return;
   }
+  // One pass, so a "%" in the feed's version is not read as a place holder.
+  const QString explanation = str(t.newerExplanation).arg(version, ownShortVersion_);
   if (platform::messages().offer(text, explanation, str(t.openReleasePage), str(t.later)) &&
       !platform::opener().openUrl(page))
     platform::messages().plain(str(t.noBrowser).arg(page));

@@ -17,8 +17,9 @@ public:
 // Our update layer: what the updater object of the Mac update framework does for the program.
 // It reads the feed address from the framework folder beside the program, fetches the appcast
 // over HTTPS, picks the highest version and compares it with ours, and raises its
-// notifications in the framework's order: the appcast loaded, then an update found or none.
-// It never downloads, installs or runs anything, so "will install" is never raised.
+// notifications in the framework's order: the appcast loaded, then an update found or none;
+// a check that got no feed raises only "did abort with error". It never downloads, installs
+// or runs anything, so "will install" is never raised.
 class SUUpdater : public QObject {
   Q_OBJECT
 public:
@@ -39,7 +40,7 @@ public:
   bool checking() const { return fetcher_->busy() || pending_; }
 
   // The check with the layer's own boxes (the outcome is shown), and the silent one. A check
-  // asked for while one runs is ignored.
+  // asked for while one runs starts nothing; the one with boxes says that a check is under way.
   void checkForUpdates();
   void checkForUpdateInformation();
 
@@ -52,11 +53,12 @@ protected:
   virtual void Event_didFindValidUpdate(const SUAppcastItem& item) {}
   virtual void Event_updaterDidNotFindUpdate() {}
   virtual void Event_willInstallUpdate(const SUAppcastItem& item) {}
+  virtual void Event_didAbortWithError(const CheckFailure& failure) {}
 
 private:
   void start(bool interactive);
   void onFetched(const FetchResult& result);
-  void showFailure(const QString& detail) const;
+  void showFailure(const CheckFailure& failure);
   void showUpdate(const SUAppcastItem& item) const;
 
   QUrl feed_;

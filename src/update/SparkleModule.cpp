@@ -74,7 +74,9 @@ void CheckUpdate(bool interactive) {
       platform::messages().plain(StrNotWebConnected);
       return;
     }
-    platform::messages().plain(StrWarningForUpdate);
+    // A check under way needs no hint: the updater says it is running.
+    if (!(gSparkleOn && Sparkle && Sparkle->checking()))
+      platform::messages().plain(StrWarningForUpdate);
     if (gSparkleOn && Sparkle) {
       if (interactive)
         Sparkle->checkForUpdates();

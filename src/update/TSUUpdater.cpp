@@ -1,14 +1,16 @@
 #include "update/TSUUpdater.h"
 
 #include "platform/Platform.h"
+#include "update/LogLine.h"
 #include "update/UpdateGlobals.h"
 #include "update/WEventLog.h"
 
 #include <QListWidget>
 
 void TSUUpdater::log(const QString& message) {
-  platform::systemLog().write(message);
-  WEventLog().List->addItem(message);
+  const QString line = LogLine(message);
+  platform::systemLog().write(line);
+  WEventLog().List->addItem(line);
 }
 
 void TSUUpdater::Event_didFindValidUpdate(const SUAppcastItem& item) {
@@ -26,6 +28,11 @@ void TSUUpdater::Event_updaterDidNotFindUpdate() { log(QStringLiteral("updaterDi
 
 void TSUUpdater::Event_willInstallUpdate(const SUAppcastItem&) {
   log(QStringLiteral("willInstallUpdate"));
+}
+
+// The logs keep Qt's own words on the failure; the box says it in the user's language.
+void TSUUpdater::Event_didAbortWithError(const CheckFailure& failure) {
+  log(QStringLiteral("didAbortWithError: ") + FailureLogText(failure));
 }
 
 void TSUUpdater::CheckVersion() {

@@ -15,7 +15,9 @@ public:
   void Event_didFinishLoadingAppcast(const SUAppcast& appcast) override;
   void Event_updaterDidNotFindUpdate() override;
   void Event_willInstallUpdate(const SUAppcastItem& item) override;
+  void Event_didAbortWithError(const CheckFailure& failure) override;
 
 private:
+  // Feed text may hold line breaks: each message is made one line first.
   static void log(const QString& message);
 };

@@ -17,9 +17,10 @@ TEST(Appcast, ReadsItemsWhateverTheNamespacePrefix) {
   <item><title></title><enclosure version="3"/></item>
  </channel>
 </rss>)";
-  QString error;
+  CheckFailure error;
   const auto feed = ParseAppcast(xml, &error);
-  ASSERT_TRUE(feed) << error.toStdString();
+  ASSERT_TRUE(feed) << error.toolkitText.toStdString();
+  EXPECT_EQ(error.kind, CheckFailure::Kind::None);
   ASSERT_EQ(feed->items.size(), 2);
   const SUAppcastItem& a = feed->items[0];
   EXPECT_EQ(a.title, "Ordinata 2.1");
@@ -34,19 +35,29 @@ TEST(Appcast, ReadsItemsWhateverTheNamespacePrefix) {
   EXPECT_EQ(feed->items[1].displayVersionString(), "3");
 }
 
-TEST(Appcast, RefusesWhatIsNotAFeed) {
-  const char* cases[] = {
-      "",                                                      // empty body
-      "<rss><channel><item><title>x</item></channel></rss>",  // mismatched tags
-      "<html><body>Not found</body></html>",                  // an error page
-      "<rss version=\"2.0\"></rss>",                          // no channel
-      "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY a \"aaaa\">]>"
-      "<rss><channel><item><title>&a;</title></item></channel></rss>",  // entity declarations
+TEST(Appcast, RefusesWhatIsNotAFeedByKind) {
+  using Kind = CheckFailure::Kind;
+  struct Case {
+    const char* xml;
+    Kind kind;
+    int line;  // where the XML breaks
   };
-  for (const char* xml : cases) {
-    QString error;
-    EXPECT_FALSE(ParseAppcast(QByteArray(xml), &error)) << xml;
-    EXPECT_FALSE(error.isEmpty()) << xml;
+  const Case cases[] = {
+      {"", Kind::NotWellFormed, 1},                                          // empty body
+      {"<rss><channel>\n<item><title>x</item></channel></rss>", Kind::NotWellFormed, 2},
+      {"<html><body>Not found</body></html>", Kind::NotRss, 0},             // an error page
+      {"<rss version=\"2.0\"></rss>", Kind::NoChannel, 0},
+      {"<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY a \"aaaa\">]>"
+       "<rss><channel><item><title>&a;</title></item></channel></rss>",
+       Kind::DeclaresDtd, 0},
+  };
+  for (const Case& c : cases) {
+    CheckFailure error;
+    EXPECT_FALSE(ParseAppcast(QByteArray(c.xml), &error)) << c.xml;
+    EXPECT_EQ(error.kind, c.kind) << c.xml;
+    EXPECT_EQ(error.number, c.line) << c.xml;
+    // Only a reader's error has words of the reader's own, which go to the logs.
+    EXPECT_EQ(error.toolkitText.isEmpty(), c.kind != Kind::NotWellFormed) << c.xml;
   }
 }
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -200,6 +201,24 @@ TEST_F(Sparkle, TheUpdateCommandFindsANewerVersionAndOpensItsPage) {
   EXPECT_EQ(fake.log->lines, QStringList({"didFinishLoadingAppcast", "didFindValidUpdate",
                                           "Title: Ordinata 1.2", "Version: 1.2",
                                           "DSA Signature: MC0CFQ1.2.0="}));
+}
+
+TEST_F(Sparkle, TheUpdateCommandDuringACheckSaysItIsUnderWay) {
+  ASSERT_TRUE(server.ready());
+  server.answer("/appcast.xml", {200, {}, {}, true});  // never answers
+  writeFramework(program, server.url("/appcast.xml"));
+  RovezBasic::Langage = 2;
+  SparkleModule::SetLangageSparkle();
+  SparkleModule::InitSparkle();
+  fake.network->isConnected = true;
+  SparkleModule::VerifieMiseAJour();
+  ASSERT_TRUE(SparkleModule::Sparkle->checking());
+  SparkleModule::VerifieMiseAJour();
+  // The hint once, for the check that started; then what the second command found.
+  EXPECT_EQ(fake.messages->texts(), QStringList({SparkleModule::StrWarningForUpdate,
+                                                 "Eine Suche nach Updates läuft bereits."}));
+  QTest::qWait(300);
+  EXPECT_EQ(server.requested, QStringList{"/appcast.xml"});
 }
 
 TEST_F(Sparkle, ACheckWithoutNetworkSaysSoAndNothingElse) {
