@@ -95,6 +95,16 @@ std::unique_ptr<QPagedPaintDevice> Printers::print(QPageLayout& layout) {
   return writer;
 }
 
+platform::FileBytes ReadingFiles::read(const QString& path, qsizetype maxBytes) {
+  asked << path;
+  if (const auto it = refused.find(path); it != refused.end()) {
+    platform::FileBytes out;
+    out.systemError = it->second;
+    return out;
+  }
+  return platform::makeQtReadingFiles()->read(path, maxBytes);
+}
+
 namespace {
 // A program folder whose update framework names a loopback feed where nothing listens, so no
 // test reaches the build's real feed; tests that check for real bring their own server.
@@ -195,6 +205,7 @@ Installed installFresh() {
   auto g = std::make_unique<SystemLog>();
   auto r = std::make_unique<Screen>();
   auto w = std::make_unique<SavingFiles>();
+  auto rd = std::make_unique<ReadingFiles>();
   auto pr = std::make_unique<Printers>();
   out.messages = m.get();
   out.sound = s.get();
@@ -207,6 +218,7 @@ Installed installFresh() {
   out.log = g.get();
   out.screen = r.get();
   out.savingFiles = w.get();
+  out.readingFiles = rd.get();
   out.printers = pr.get();
   p->executable = QCoreApplication::applicationDirPath();
   p->resources = QDir(p->executable).filePath(QStringLiteral("resources"));
@@ -223,6 +235,7 @@ Installed installFresh() {
   platform::install(std::move(g));
   platform::install(std::move(r));
   platform::install(std::move(w));
+  platform::install(std::move(rd));
   platform::install(std::move(pr));
   return out;
 }
