@@ -54,7 +54,9 @@ PreferencesData currentPreferences(const TApp& app) {
 void applyPreferences(TApp& app, const PreferencesData& d) {
   app.Longueur = d.longueur;
   app.Unit = d.unit;
-  RovezBasic::Langage = d.langage;
+  // Only 0..2 name a language: another index would leave the pop-up without a row and the
+  // help without a document.
+  RovezBasic::Langage = std::clamp(d.langage, 0, 2);
   app.Orientation = d.orientation;
   // Remembered only; kept where the window would stay clear of the tool palette.
   RovezBasic::MWTop = std::max(100, d.mwTop);

@@ -6,6 +6,7 @@
 #include "ui/PrefsDlg.h"
 #include "ui/Tools.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -304,6 +305,43 @@ TEST_F(Preferences, AFileThatCannotBeReadOutlivesTheStartThePreferencesCommandAn
   EXPECT_EQ(prefsBytes(), before);
   EXPECT_FALSE(fakes.savingFiles->created.contains(prefsPath()));
   EXPECT_EQ(fakes.messages->shown.size(), 1u);
+}
+
+TEST_F(Preferences, ALanguageIndexOutsideTheThreeIsBroughtIntoRange) {
+  struct Row {
+    const char* line;
+    int langage;
+    const char* helpDocument;
+  };
+  const Row rows[] = {{"7", 2, "German"},          {"3", 2, "German"}, {"2147483647", 2, "German"},
+                      {"-1", 0, "English"},        {"-9999", 0, "English"},
+                      {"1", 1, "French"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    setDefaults();
+    writePrefs(file("5", {}, "0", QString::fromLatin1(r.line)));
+    app->ReadPreferences();
+    RovezBasic::SetLangage();  // as the start-up does after reading
+    AutoLangModule::SetPrefsLangage();
+    EXPECT_EQ(RovezBasic::Langage, r.langage);
+    EXPECT_EQ(PrefsDlg().PPLangage->currentIndex(), r.langage + 1);
+    EXPECT_EQ(RovezBasic::HelpFileName,
+              QStringLiteral("MacHelpOrdinata%1.pdf").arg(QLatin1String(r.helpDocument)));
+  }
+}
+
+TEST_F(Preferences, ACountLargerThanThePathsLeavesTheSettingsAfterThemInPlace) {
+  QStringList l = file("5", {"/home/u/a/One.oRd", "/home/u/b/Two.oRd"});
+  l[14] = "2147483647";
+  writePrefs(l);
+  app->ReadPreferences();
+  EXPECT_EQ(OpenRecentModule_200::FilePathName,
+            (QStringList{"/home/u/a/One.oRd", "/home/u/b/Two.oRd"}));
+  EXPECT_FALSE(SubMenu2()->isVisible());
+  EXPECT_EQ(OpenRecentModule_200::IndexDefaultRecent, 4);
+  EXPECT_EQ(app->AxisColor, 0x010203u);
+  EXPECT_EQ(app->StrokeThickness, 4);
+  EXPECT_EQ(app->MantissaSize, 8);
 }
 
 TEST_F(Preferences, AFailedWriteIsReportedLeavesNoFileAndReturnsFalse) {
