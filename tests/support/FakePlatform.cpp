@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPdfWriter>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -84,15 +83,12 @@ bool Printers::pageSetup(QPageLayout& layout) {
   return true;
 }
 
-std::unique_ptr<QPagedPaintDevice> Printers::print(QPageLayout& layout) {
+std::unique_ptr<platform::PrintJob> Printers::print(QPageLayout& layout) {
   printShown.push_back(layout);
   const auto answer = takeFront(printAnswers);
   if (!answer) return nullptr;
   layout = *answer;
-  auto writer = std::make_unique<QPdfWriter>(pdfPath);
-  writer->setResolution(72);
-  writer->setPageLayout(layout);
-  return writer;
+  return platform::makePdfFilePrintJob(pdfPath, layout);
 }
 
 platform::FileBytes ReadingFiles::read(const QString& path, qsizetype maxBytes) {

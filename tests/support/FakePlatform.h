@@ -136,7 +136,7 @@ public:
 
 // No printer unless the test gives the default page. Each dialog takes the next answer: a
 // layout is OK with that choice, nothing (or no answer left) is Cancel. An accepted print
-// job is written as PDF to `pdfPath`.
+// job is written as PDF to `pdfPath`, through the saving files (so their faults reach it).
 class Printers final : public platform::Printers {
 public:
   std::optional<QPageLayout> page;
@@ -145,7 +145,7 @@ public:
   QString pdfPath;
   std::optional<QPageLayout> defaultPage() override { return page; }
   bool pageSetup(QPageLayout& layout) override;
-  std::unique_ptr<QPagedPaintDevice> print(QPageLayout& layout) override;
+  std::unique_ptr<platform::PrintJob> print(QPageLayout& layout) override;
 };
 
 // Installs a fresh fake for every seam and keeps pointers to them. On destruction fresh
