@@ -126,6 +126,11 @@ public:
   QString AppFullName;
   std::int32_t MantissaSize = 0;
   std::int32_t WindowBarHeight = 0;
+
+private:
+  // The preferences file was there but could not be read: it is left as it is on disk for
+  // the rest of the run, so the user's settings are not replaced by the defaults.
+  bool prefFileUnread_ = false;
 };
 
 // "Ordinata  Version 2.1.0 (Build 5)" for the version numbers 2, 1, 0 and 5.

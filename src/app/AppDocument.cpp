@@ -6,6 +6,7 @@
 #include "app/FileTypes.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
+#include "document/CheckedReader.h"
 #include "document/CheckedWriter.h"
 #include "document/DocumentCodec.h"
 #include "document/FileErrorCode.h"
@@ -15,7 +16,6 @@
 #include "recent/OpenRecentModule_200.h"
 #include "ui/RovezBasic.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -160,14 +160,13 @@ void TApp::SaveBin(const QString& path) {
 }
 
 void TApp::ReadBin(const QString& path) {
-  // Only a regular file can be a document: a folder cannot be read, and opening a pipe
-  // would wait for a writer forever.
-  if (!QFileInfo(path).isFile()) return;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return;
-  // One byte past the limit is enough to know the file is too long.
-  const QByteArray bytes = file.read(document::kMaxDocumentBytes + 1);
-  file.close();
+  // One byte past the limit is enough to know the file is too long. A file that cannot be
+  // read (no permission, a folder, a pipe) says why by its code, and nothing changes.
+  QByteArray bytes;
+  if (const int code = ReadFileChecked(path, document::kMaxDocumentBytes + 1, bytes)) {
+    AfficheFileError(path, code);
+    return;
+  }
 
   const document::DecodeResult read = document::DecodeDocument(bytes, document::GatherDocument());
   switch (read.status) {

@@ -4,6 +4,7 @@
 #include "app/FileTypes.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
+#include "document/CheckedPrint.h"
 #include "document/CheckedWriter.h"
 #include "document/PageFormat.h"
 #include "document/TableExport.h"
@@ -26,9 +27,9 @@
 #include <stdexcept>
 
 // The print dialog on the kept page format. After OK the paper chosen there becomes the kept
-// format (sizes and orientation of `App` included) and the device prints on it; nullptr when
-// the dialog was cancelled or no page format exists.
-std::unique_ptr<QPagedPaintDevice> OpenPrintJob(TApp& app);
+// format (sizes and orientation of `App` included) and the job prints on it; nullptr when the
+// dialog was cancelled or no page format exists.
+std::unique_ptr<platform::PrintJob> OpenPrintJob(TApp& app);
 
 // The two exports: the table of points as CSV and the graph as a JPEG picture. Neither
 // touches the document, the recent list, the preferences or the menus.
@@ -93,23 +94,31 @@ void TApp::DoPrintImage() {
   graph.DrawBackdrop();
   const QImage picture = graph.Cnvs->Backdrop;
   PtrSp->setOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-  if (const auto printer = OpenPrintJob(*this)) PrintPicture(*printer, picture, surfaceSize(*PtrSp));
+  const auto job = OpenPrintJob(*this);
+  if (!job) return;
+  const QSize surface = surfaceSize(*PtrSp);
+  // A job that could not be written whole is reported by its code and leaves no file.
+  AfficheFileError(job->destination(), PrintJobChecked(*job, [&](QPagedPaintDevice& device) {
+                     return PrintPicture(device, picture, surface);
+                   }));
 }
 
 void TApp::DoPrintTable() {
   if (!PtrSp) PrinterSetUp();
   if (!PrinterExist || !PtrSp) return;
   const std::int32_t textSize = AskTableTextSize();
-  const auto printer = OpenPrintJob(*this);
-  if (!printer) return;
-  TablePrintJob job;
-  job.title = MW().TitreShort;
-  job.rowCount = TableRowCount();
-  job.cell = TableCellText;
-  job.textSize = textSize;
-  job.printableHeight = PrintableHeightInPixels;
-  job.surfaceWidth = surfaceSize(*PtrSp).width();
-  PrintTable(*printer, job);
+  const auto job = OpenPrintJob(*this);
+  if (!job) return;
+  TablePrintJob table;
+  table.title = MW().TitreShort;
+  table.rowCount = TableRowCount();
+  table.cell = TableCellText;
+  table.textSize = textSize;
+  table.printableHeight = PrintableHeightInPixels;
+  table.surfaceWidth = surfaceSize(*PtrSp).width();
+  AfficheFileError(job->destination(), PrintJobChecked(*job, [&table](QPagedPaintDevice& device) {
+                     return PrintTable(device, table) > 0;
+                   }));
 }
 
 namespace {
@@ -180,13 +189,13 @@ void TApp::PrinterSetUp() {
   Orientation = 2;
 }
 
-std::unique_ptr<QPagedPaintDevice> OpenPrintJob(TApp& app) {
+std::unique_ptr<platform::PrintJob> OpenPrintJob(TApp& app) {
   if (!app.PtrSp) return nullptr;
-  auto device = platform::printers().print(*app.PtrSp);
-  if (!device) return nullptr;
+  auto job = platform::printers().print(*app.PtrSp);
+  if (!job) return nullptr;
   // The paper chosen in the print dialog is the one printed: keep it, so the table's page
   // breaks and foot follow that paper.
   store(app, ConfirmedPageFormat(*app.PtrSp));
   app.Orientation = app.PtrSp->orientation() == QPageLayout::Landscape ? 2 : 1;
-  return device;
+  return job;
 }

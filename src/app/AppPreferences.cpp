@@ -1,10 +1,11 @@
 #include "app/App.h"
-#include "document/FileErrorCode.h"
 #include "app/PreferencesCodec.h"
 #include "app/PreferencesLines.h"
 #include "app/WindowWiring.h"
 #include "calc/MW.h"
+#include "document/CheckedReader.h"
 #include "document/CheckedWriter.h"
+#include "document/FileErrorCode.h"
 #include "platform/SharedInstance.h"
 #include "platform/Platform.h"
 #include "recent/OpenRecentModule_200.h"
@@ -13,7 +14,6 @@
 #include "ui/Tools.h"
 #include "update/SparkleModule.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -54,7 +54,9 @@ PreferencesData currentPreferences(const TApp& app) {
 void applyPreferences(TApp& app, const PreferencesData& d) {
   app.Longueur = d.longueur;
   app.Unit = d.unit;
-  RovezBasic::Langage = d.langage;
+  // Only 0..2 name a language: another index would leave the pop-up without a row and the
+  // help without a document.
+  RovezBasic::Langage = std::clamp(d.langage, 0, 2);
   app.Orientation = d.orientation;
   // Remembered only; kept where the window would stay clear of the tool palette.
   RovezBasic::MWTop = std::max(100, d.mwTop);
@@ -95,26 +97,32 @@ void TApp::ReadPreferences() {
     WritePreferences();
     return;
   }
-  if (state != FileError::None || !QFileInfo(PrefFile).isFile()) {
-    AfficheFileError(PrefFile, state != FileError::None ? state : FileError::AccessDenied);
+  if (state != FileError::None) {
+    AfficheFileError(PrefFile, state);
+    return;
+  }
+  if (!QFileInfo(PrefFile).isFile()) {
+    // A folder or a pipe in the file's place: nothing to read, and nothing to write over it.
+    prefFileUnread_ = true;
+    AfficheFileError(PrefFile, FileError::AccessDenied);
     return;
   }
 
-  QFile file(PrefFile);
-  if (!file.open(QIODevice::ReadOnly)) {
-    showReadError(PrefFile);
-    WritePreferences();
-    return;
-  }
   // One byte past the limit tells a damaged, oversized file: what fits is read, in whole
   // lines, and the file is rewritten from it.
-  QByteArray bytes = file.read(kMaxPreferencesBytes + 1);
-  bool damaged = file.error() != QFileDevice::NoError;
+  QByteArray bytes;
+  if (ReadFileChecked(PrefFile, kMaxPreferencesBytes + 1, bytes) != FileError::None) {
+    // Unreadable (no permission, an I/O error): the defaults serve this run, and the file
+    // keeps the user's settings for a later one.
+    prefFileUnread_ = true;
+    showReadError(PrefFile);
+    return;
+  }
+  bool damaged = false;
   if (bytes.size() > kMaxPreferencesBytes) {
     bytes.truncate(bytes.lastIndexOf('\n', kMaxPreferencesBytes - 1) + 1);
     damaged = true;
   }
-  file.close();
 
   applyPreferences(*this, DecodePreferences(bytes, currentPreferences(*this)));
   if (damaged) {
@@ -124,9 +132,9 @@ void TApp::ReadPreferences() {
 }
 
 // Rewrites the whole file from the current values, through the checked writer: a failure is
-// reported and leaves the old file whole.
+// reported and leaves the old file whole. A file that could not be read is never rewritten.
 bool TApp::WritePreferences() {
-  if (PrefFile.isEmpty()) return false;
+  if (PrefFile.isEmpty() || prefFileUnread_) return false;
   const QByteArray bytes = EncodePreferences(currentPreferences(*this));
   const int code = WriteFileChecked(PrefFile, bytes);
   AfficheFileError(PrefFile, code);

@@ -30,6 +30,11 @@ public:
     return std::string_view(line.data(), std::size_t(line.size()));
   }
   void skip() { next(); }
+  // The next line, left to be read.
+  std::optional<std::string_view> peek() const {
+    LineCursor copy = *this;
+    return copy.next();
+  }
 
 private:
   QByteArrayView rest_;
@@ -85,15 +90,17 @@ PreferencesData DecodePreferences(QByteArrayView bytes, const PreferencesData& c
   readInt(in, d.mwTop);
   readInt(in, d.mwLeft);
 
-  // The list read replaces the one in memory. However large the count, only the lines the
-  // file has are read, and no more than 15 paths are ever kept.
+  // The list read replaces the one in memory. The paths end where the count says, or at the
+  // first line that holds a number: no path the program writes is one, and the default index
+  // after the paths is, so a count larger than the paths leaves the lines after them their
+  // meaning. However large the count, no more than 15 paths are ever kept.
   d.recents.clear();
   d.indexDefaultRecent = -1;
   in.skip();
   std::int32_t count = 0;
   readInt(in, count);
   QStringList captions;
-  for (std::int32_t i = 0; i < count && !in.atEnd(); ++i) {
+  for (std::int32_t i = 0; i < count && !in.atEnd() && !startsWithNumber(*in.peek()); ++i) {
     const std::string_view line = *in.next();
     const QString path = QString::fromUtf8(line.data(), qsizetype(line.size()));
     if (OpenRecentModule_200::IsStorablePath(path))

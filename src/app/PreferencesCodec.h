@@ -35,8 +35,9 @@ inline constexpr qsizetype kMaxPreferencesBytes = 1 << 20;
 
 // Reads the file's lines over `current`, in one pass over the bytes, whatever they hold.
 // The recent paths are folded as they come (a listed path is swapped with the newest, the
-// oldest dropped past 15), pen widths brought into 1..100, and a colour component that is not
-// a number keeps its current value. Lines past the end of the file are values it lacks.
+// oldest dropped past 15) and end at the count or at the first line holding a number (the
+// default index), pen widths are brought into 1..100, and a colour component that is not a
+// number keeps its current value. Lines past the end of the file are values it lacks.
 PreferencesData DecodePreferences(QByteArrayView bytes, const PreferencesData& current);
 
 // The whole file for `data`, every line of the newest format, "\n" after each.

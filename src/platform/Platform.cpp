@@ -26,6 +26,7 @@ Slot<Opener> gOpener{nullptr, &makeQtOpener};
 Slot<SystemLog> gLog{nullptr, &makeQtSystemLog};
 Slot<Screen> gScreen{nullptr, &makeQtScreen};
 Slot<SavingFiles> gSavingFiles{nullptr, &makeQtSavingFiles};
+Slot<ReadingFiles> gReadingFiles{nullptr, &makeQtReadingFiles};
 Slot<Printers> gPrinters{nullptr, &makeQtPrinters};
 
 }  // namespace
@@ -41,6 +42,7 @@ Opener& opener() { return gOpener.get(); }
 SystemLog& systemLog() { return gLog.get(); }
 Screen& screen() { return gScreen.get(); }
 SavingFiles& savingFiles() { return gSavingFiles.get(); }
+ReadingFiles& readingFiles() { return gReadingFiles.get(); }
 Printers& printers() { return gPrinters.get(); }
 
 void install(std::unique_ptr<MessageBoxes> p) { gMessages.set(std::move(p)); }
@@ -54,6 +56,7 @@ void install(std::unique_ptr<Opener> p) { gOpener.set(std::move(p)); }
 void install(std::unique_ptr<SystemLog> p) { gLog.set(std::move(p)); }
 void install(std::unique_ptr<Screen> p) { gScreen.set(std::move(p)); }
 void install(std::unique_ptr<SavingFiles> p) { gSavingFiles.set(std::move(p)); }
+void install(std::unique_ptr<ReadingFiles> p) { gReadingFiles.set(std::move(p)); }
 void install(std::unique_ptr<Printers> p) { gPrinters.set(std::move(p)); }
 
 }  // namespace platform

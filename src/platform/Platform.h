@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "MessageBoxes.h"
 #include "Printers.h"
+#include "ReadingFiles.h"
 #include "SavingFile.h"
 #include "System.h"
 
@@ -22,6 +23,7 @@ Opener& opener();
 SystemLog& systemLog();
 Screen& screen();
 SavingFiles& savingFiles();
+ReadingFiles& readingFiles();
 Printers& printers();
 
 // Replace one seam (tests). Passing nullptr restores the Qt implementation.
@@ -36,6 +38,7 @@ void install(std::unique_ptr<Opener> impl);
 void install(std::unique_ptr<SystemLog> impl);
 void install(std::unique_ptr<Screen> impl);
 void install(std::unique_ptr<SavingFiles> impl);
+void install(std::unique_ptr<ReadingFiles> impl);
 void install(std::unique_ptr<Printers> impl);
 
 // The Qt implementations, for the registry and for tests that want the real one.
@@ -50,6 +53,7 @@ std::unique_ptr<Opener> makeQtOpener();
 std::unique_ptr<SystemLog> makeQtSystemLog();
 std::unique_ptr<Screen> makeQtScreen();
 std::unique_ptr<SavingFiles> makeQtSavingFiles();
+std::unique_ptr<ReadingFiles> makeQtReadingFiles();
 std::unique_ptr<Printers> makeQtPrinters();
 
 }  // namespace platform

@@ -152,6 +152,30 @@ TEST(PreferencesCodec, ACountBeyondTheFileStopsAtItsEnd) {
   }
 }
 
+TEST(PreferencesCodec, ACountLargerThanThePathsLeavesTheLinesAfterThemTheirMeaning) {
+  // The paths end at the count or at the default index after them, whichever comes first.
+  struct Row {
+    const char* count;
+    int paths;  // written after the count
+    int kept;   // the newest of them kept
+  };
+  const Row rows[] = {
+      {"2147483647", 2, 2}, {"1000", 0, 0},  {"16", 15, 15}, {"15", 15, 15},
+      {"20", 20, 15},       {"3", 3, 3},     {"1e300", 1, 1}, {"0", 0, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.count);
+    PreferencesData written = sample();
+    written.recents.clear();
+    for (int i = 0; i < r.paths; ++i) written.recents << QStringLiteral("/docs/f%1/Doc%1.oRd").arg(i);
+    QList<QByteArray> lines = linesOf(written);
+    lines[kCount] = r.count;
+    PreferencesData expected = written;
+    expected.recents = written.recents.mid(r.paths - r.kept);
+    EXPECT_EQ(DecodePreferences(fileOf(lines), PreferencesData()), expected);
+  }
+}
+
 TEST(PreferencesCodec, WindowsLineEndsAndAByteOrderMarkReadAsPlainLines) {
   const PreferencesData written = sample();
   QByteArray bytes = EncodePreferences(written);

@@ -3,7 +3,13 @@
 #include "app/MainMenuBar.h"
 #include "calc/MW.h"
 #include "graph/WGraph.h"
+#include "ui/PrefsDlg.h"
 #include "ui/Tools.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +20,10 @@ class Preferences : public AppFixture {
 protected:
   void SetUp() override {
     AppFixture::SetUp();
-    // What the start-up does before the file is read.
+    prepareApp();
+  }
+  // What the start-up does before the file is read.
+  void prepareApp() {
     QDir().mkpath(velmarin());
     app->PrefsFolder = velmarin();
     app->PreferencesFileName = QStringLiteral("MacPrefsOrdinata.txt");
@@ -48,6 +57,10 @@ protected:
     l += {"4", "CheckAtStart", "true", follows, "WGraph properties", "1", "2", "3", "4", "5",
           "6", "7", "8", "9", "3", "4", "MantissaSize", "8"};
     return l;
+  }
+  QByteArray prefsBytes() const {
+    QFile f(prefsPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 };
 
@@ -233,6 +246,102 @@ TEST_F(Preferences, AnUnreadableFileIsReportedAndTheDefaultsStand) {
   EXPECT_EQ(fakes.messages->shown[0].kind, fakes::ShownBox::Caution);
   EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Warning !"));
   EXPECT_EQ(app->MantissaSize, 5);
+  // Nothing is written over it later in the run, and no failed write is reported.
+  EXPECT_FALSE(app->WritePreferences());
+  EXPECT_TRUE(fakes.savingFiles->created.isEmpty());
+  EXPECT_TRUE(QFileInfo(prefsPath()).isDir());
+  EXPECT_EQ(fakes.messages->shown.size(), 1u);
+}
+
+TEST_F(Preferences, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
+  // Tests run as root: the reader is told to refuse the file as the system would.
+  for (const int systemError : {EACCES, EIO}) {
+    SCOPED_TRACE(systemError);
+    app = std::make_unique<TApp>();
+    prepareApp();
+    fakes.messages->shown.clear();
+    writePrefs(file("5", {"/home/u/a/One.oRd"}));
+    const QByteArray before = prefsBytes();
+    fakes.readingFiles->refused[prefsPath()] = systemError;
+    app->ReadPreferences();
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(fakes.messages->shown[0].kind, fakes::ShownBox::Caution);
+    EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Warning !"));
+    EXPECT_EQ(fakes.messages->shown[0].text, QStringLiteral("MacPrefsOrdinata.txt. Read error."));
+    EXPECT_EQ(app->Longueur, 135.0);  // the defaults serve the run
+    EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+    EXPECT_FALSE(app->WritePreferences());
+    EXPECT_TRUE(fakes.savingFiles->created.isEmpty());
+    EXPECT_EQ(prefsBytes(), before);
+    EXPECT_EQ(fakes.messages->shown.size(), 1u);
+  }
+}
+
+TEST_F(Preferences, AFileThatCannotBeReadOutlivesTheStartThePreferencesCommandAndTheQuit) {
+  writePrefs(file("5", {"/home/u/a/One.oRd", "/home/u/b/Two.oRd"}));
+  const QByteArray before = prefsBytes();
+  fakes.readingFiles->refused[prefsPath()] = EACCES;
+
+  app->Event_Open();
+  ASSERT_EQ(fakes.messages->shown.size(), 1u);
+  EXPECT_EQ(fakes.messages->shown[0].text, QStringLiteral("MacPrefsOrdinata.txt. Read error."));
+  EXPECT_EQ(app->MantissaSize, 5);
+
+  QTimer::singleShot(0, [] {
+    PrefsDlg().MantissaSize = 7;
+    PrefsDlg().Ok = true;
+    PrefsDlg().hide();
+  });
+  app->DoPrefs();
+  EXPECT_EQ(app->MantissaSize, 7);  // applied for this run
+
+  QTemporaryDir docs;
+  MW().EFFonction->setPlainText(QStringLiteral("x*x"));
+  app->SaveBin(QDir(docs.path()).filePath(QStringLiteral("Saved.oRd")));
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, 1);
+
+  EXPECT_FALSE(app->Event_CancelClose());
+  EXPECT_EQ(quitRequests, 1);
+  EXPECT_EQ(prefsBytes(), before);
+  EXPECT_FALSE(fakes.savingFiles->created.contains(prefsPath()));
+  EXPECT_EQ(fakes.messages->shown.size(), 1u);
+}
+
+TEST_F(Preferences, ALanguageIndexOutsideTheThreeIsBroughtIntoRange) {
+  struct Row {
+    const char* line;
+    int langage;
+    const char* helpDocument;
+  };
+  const Row rows[] = {{"7", 2, "German"},          {"3", 2, "German"}, {"2147483647", 2, "German"},
+                      {"-1", 0, "English"},        {"-9999", 0, "English"},
+                      {"1", 1, "French"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    setDefaults();
+    writePrefs(file("5", {}, "0", QString::fromLatin1(r.line)));
+    app->ReadPreferences();
+    RovezBasic::SetLangage();  // as the start-up does after reading
+    AutoLangModule::SetPrefsLangage();
+    EXPECT_EQ(RovezBasic::Langage, r.langage);
+    EXPECT_EQ(PrefsDlg().PPLangage->currentIndex(), r.langage + 1);
+    EXPECT_EQ(RovezBasic::HelpFileName,
+              QStringLiteral("MacHelpOrdinata%1.pdf").arg(QLatin1String(r.helpDocument)));
+  }
+}
+
+TEST_F(Preferences, ACountLargerThanThePathsLeavesTheSettingsAfterThemInPlace) {
+  QStringList l = file("5", {"/home/u/a/One.oRd", "/home/u/b/Two.oRd"});
+  l[14] = "2147483647";
+  writePrefs(l);
+  app->ReadPreferences();
+  EXPECT_EQ(OpenRecentModule_200::FilePathName,
+            (QStringList{"/home/u/a/One.oRd", "/home/u/b/Two.oRd"}));
+  EXPECT_FALSE(SubMenu2()->isVisible());
+  EXPECT_EQ(OpenRecentModule_200::IndexDefaultRecent, 4);
+  EXPECT_EQ(app->AxisColor, 0x010203u);
+  EXPECT_EQ(app->StrokeThickness, 4);
+  EXPECT_EQ(app->MantissaSize, 8);
 }
 
 TEST_F(Preferences, AFailedWriteIsReportedLeavesNoFileAndReturnsFalse) {

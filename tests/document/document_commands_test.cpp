@@ -466,22 +466,28 @@ TEST_F(Documents, ADocumentTooLargeToOpenAgainIsNotSaved) {
   EXPECT_TRUE(shownTexts().contains(QStringLiteral("Write error.(huge.oRd)")));
 }
 
-TEST_F(Documents, AFolderOrPipeNamedLikeADocumentIsPassedOver) {
-  // Neither can be read as a file: nothing is read, nothing changes, and a pipe with no
-  // writer must not hang the program.
+TEST_F(Documents, AFolderOrPipeNamedLikeADocumentIsReportedAndChangesNothing) {
+  // Neither can be read as a file: the file error of its code, nothing read, nothing changed,
+  // and a pipe with no writer must not hang the program.
   const QString folder = dir.filePath("folder.oRd");
   ASSERT_TRUE(QDir().mkdir(folder));
   const QString pipe = dir.filePath("pipe.oRd");
   ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-  for (const QString& path : {folder, pipe}) {
+  const struct {
+    QString path, message;
+  } cases[] = {{folder, QStringLiteral("folder.oRd: Invalid name")},
+               {pipe, QStringLiteral("pipe.oRd: Unknown error I/O  (-36).")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
     MW().EFFonction->setPlainText(QStringLiteral("x*x"));
     app.SomeThingHasChanged = false;  // no question: the file itself is tried
     fake.messages->shown.clear();
-    app.ReadThisFile(path);
-    EXPECT_EQ(MW().EFFonction->toPlainText(), QStringLiteral("x*x")) << path.toStdString();
+    app.ReadThisFile(c.path);
+    EXPECT_EQ(MW().EFFonction->toPlainText(), QStringLiteral("x*x"));
     EXPECT_EQ(Calc::CurrentFileName, Calc::StrUntitled);
     EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
-    EXPECT_TRUE(shownTexts().isEmpty());
+    EXPECT_EQ(shownTexts(), QStringList{c.message});
+    EXPECT_FALSE(QFile::exists(app.PrefFile));
   }
 }
 
@@ -498,4 +504,63 @@ TEST_F(Documents, APathWithALineBreakNeverReachesThePreferencesFile) {
   // Opened again, it still stays out.
   app.ReadBin(path);
   EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+}
+
+TEST_F(Documents, ADocumentThatCannotBeReadIsReportedOnEveryRoad) {
+  const QString path = dir.filePath("secret.oRd");
+  MW().EFFonction->setPlainText(QStringLiteral("x+1"));
+  app.SaveBin(path);
+  ASSERT_TRUE(QFile::exists(path));
+  const auto prefsBytes = [this] {
+    QFile f(app.PrefFile);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray prefsBefore = prefsBytes();
+  ASSERT_FALSE(prefsBefore.isEmpty());
+
+  // Tests run as root: the reader is told to refuse the file as the system would.
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } roads[] = {
+      {"command line", [&] { app.Event_OpenDocument(path); }},
+      {"Open", [&] {
+         fake.fileDialogs->answers = {path};
+         app.OpenBin();
+       }},
+      {"drop", [&] { MW().Event_DropObject(path); }},
+      {"recent list", [] { OpenRecentModule_200::DoMenuRecents(0); }},
+  };
+  const struct {
+    int systemError;
+    QString message;
+  } faults[] = {
+      {EACCES, QStringLiteral("secret.oRd: Access denied. Adjust your access right in folder ") +
+                   dir.path()},
+      {EIO, QStringLiteral("secret.oRd: Unknown error I/O  (-36).")},
+  };
+  for (const auto& fault : faults) {
+    fake.readingFiles->refused[path] = fault.systemError;
+    for (const auto& road : roads) {
+      SCOPED_TRACE(std::string(road.name) + " " + std::to_string(fault.systemError));
+      MW().EFFonction->setPlainText(QStringLiteral("x*x"));
+      Calc::CurrentFileAbsolutePath.clear();
+      Calc::CurrentFileName = Calc::StrUntitled;
+      app.SomeThingHasChanged = true;
+      fake.messages->saveAnswers = {SaveAnswer::DontSave};
+      fake.messages->shown.clear();
+      fake.readingFiles->asked.clear();
+      road.open();
+      EXPECT_EQ(fake.readingFiles->asked, QStringList{path});
+      ASSERT_EQ(fake.messages->shown.size(), 2u);  // the save question, then the error
+      EXPECT_EQ(fake.messages->shown[1].kind, fakes::ShownBox::Caution);
+      EXPECT_EQ(fake.messages->shown[1].title, QStringLiteral("Warning !"));
+      EXPECT_EQ(fake.messages->shown[1].text, fault.message);
+      EXPECT_EQ(MW().EFFonction->toPlainText(), QStringLiteral("x*x"));
+      EXPECT_EQ(Calc::CurrentFileName, Calc::StrUntitled);
+      EXPECT_TRUE(Calc::CurrentFileAbsolutePath.isEmpty());
+      EXPECT_EQ(OpenRecentModule_200::FilePathName, QStringList{path});
+      EXPECT_EQ(prefsBytes(), prefsBefore);
+    }
+  }
 }

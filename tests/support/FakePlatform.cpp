@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPdfWriter>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -84,15 +83,22 @@ bool Printers::pageSetup(QPageLayout& layout) {
   return true;
 }
 
-std::unique_ptr<QPagedPaintDevice> Printers::print(QPageLayout& layout) {
+std::unique_ptr<platform::PrintJob> Printers::print(QPageLayout& layout) {
   printShown.push_back(layout);
   const auto answer = takeFront(printAnswers);
   if (!answer) return nullptr;
   layout = *answer;
-  auto writer = std::make_unique<QPdfWriter>(pdfPath);
-  writer->setResolution(72);
-  writer->setPageLayout(layout);
-  return writer;
+  return platform::makePdfFilePrintJob(pdfPath, layout);
+}
+
+platform::FileBytes ReadingFiles::read(const QString& path, qsizetype maxBytes) {
+  asked << path;
+  if (const auto it = refused.find(path); it != refused.end()) {
+    platform::FileBytes out;
+    out.systemError = it->second;
+    return out;
+  }
+  return platform::makeQtReadingFiles()->read(path, maxBytes);
 }
 
 namespace {
@@ -195,6 +201,7 @@ Installed installFresh() {
   auto g = std::make_unique<SystemLog>();
   auto r = std::make_unique<Screen>();
   auto w = std::make_unique<SavingFiles>();
+  auto rd = std::make_unique<ReadingFiles>();
   auto pr = std::make_unique<Printers>();
   out.messages = m.get();
   out.sound = s.get();
@@ -207,6 +214,7 @@ Installed installFresh() {
   out.log = g.get();
   out.screen = r.get();
   out.savingFiles = w.get();
+  out.readingFiles = rd.get();
   out.printers = pr.get();
   p->executable = QCoreApplication::applicationDirPath();
   p->resources = QDir(p->executable).filePath(QStringLiteral("resources"));
@@ -223,6 +231,7 @@ Installed installFresh() {
   platform::install(std::move(g));
   platform::install(std::move(r));
   platform::install(std::move(w));
+  platform::install(std::move(rd));
   platform::install(std::move(pr));
   return out;
 }

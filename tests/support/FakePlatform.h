@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -124,9 +125,18 @@ public:
   std::unique_ptr<platform::SavingFile> create(const QString& path) override;
 };
 
+// Files read for real, through the program's own reader, except the paths the test refuses:
+// those fail with the errno it gives (no read permission, an I/O error, ...).
+class ReadingFiles final : public platform::ReadingFiles {
+public:
+  std::map<QString, int> refused;  // path -> errno
+  QStringList asked;               // the paths read, in order
+  platform::FileBytes read(const QString& path, qsizetype maxBytes) override;
+};
+
 // No printer unless the test gives the default page. Each dialog takes the next answer: a
 // layout is OK with that choice, nothing (or no answer left) is Cancel. An accepted print
-// job is written as PDF to `pdfPath`.
+// job is written as PDF to `pdfPath`, through the saving files (so their faults reach it).
 class Printers final : public platform::Printers {
 public:
   std::optional<QPageLayout> page;
@@ -135,7 +145,7 @@ public:
   QString pdfPath;
   std::optional<QPageLayout> defaultPage() override { return page; }
   bool pageSetup(QPageLayout& layout) override;
-  std::unique_ptr<QPagedPaintDevice> print(QPageLayout& layout) override;
+  std::unique_ptr<platform::PrintJob> print(QPageLayout& layout) override;
 };
 
 // Installs a fresh fake for every seam and keeps pointers to them. On destruction fresh
@@ -153,6 +163,7 @@ struct Installed {
   SystemLog* log;
   Screen* screen;
   SavingFiles* savingFiles;
+  ReadingFiles* readingFiles;
   Printers* printers;
 };
 

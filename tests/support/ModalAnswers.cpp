@@ -6,14 +6,19 @@
 
 #include "graph/FontSizeDlg.h"
 
-std::unique_ptr<QObject> AnswerFontSizeWithOk() {
+namespace {
+std::unique_ptr<QObject> answerFontSize(bool ok) {
   auto owner = std::make_unique<QObject>();
   auto* timer = new QTimer(owner.get());
   timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [] {
+  QObject::connect(timer, &QTimer::timeout, [ok] {
     if (auto* dlg = qobject_cast<TFontSizeDlg*>(QApplication::activeModalWidget()); dlg && dlg->isVisible())
-      dlg->PBOk->click();
+      (ok ? dlg->PBOk : dlg->PBCancel)->click();
   });
   timer->start();
   return owner;
 }
+}  // namespace
+
+std::unique_ptr<QObject> AnswerFontSizeWithOk() { return answerFontSize(true); }
+std::unique_ptr<QObject> AnswerFontSizeWithCancel() { return answerFontSize(false); }

@@ -7,3 +7,5 @@
 // lives, OK is pressed in that dialog each time it is the active modal window, so tests of the
 // printing road run through it with the preset size.
 std::unique_ptr<QObject> AnswerFontSizeWithOk();
+// The same with Cancel, which prints on with the preset size.
+std::unique_ptr<QObject> AnswerFontSizeWithCancel();
