@@ -15,6 +15,8 @@
 #include "ui/RovezBasic.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,6 +208,57 @@ TEST_F(PlotDialogs, CancelKeepsIsOkClear) {
   d.PBCancel->click();
   EXPECT_FALSE(d.isVisible());
   EXPECT_FALSE(d.IsOk);
+}
+
+// ---- the dialogs' windows ----
+
+TEST_F(PlotDialogs, TheTitleBarClosesAsCancelAndOffersNoMinimiseOrMaximise) {
+  struct Case {
+    const char* what;
+    std::function<QDialog&()> open;  // loaded and shown as its caller does, then edited
+    std::function<bool()> answeredAsCancel;
+  };
+  const Case cases[] = {
+      {"plot settings",
+       [this]() -> QDialog& {
+         TWAskColorThickness& d = styleDialogWith(0xFFF3CB, 0x000000, 0xFF0000, 2, 1);
+         typeInto(d.CombiEditNumStdStroke, QStringLiteral("9"));
+         return d;
+       },
+       [] { return !WAskColorThickness().IsOk; }},
+      {"reframing",
+       [this]() -> QDialog& {
+         TWCrop& d = cropDialogWith(false, 5, {-7, 7, -6, 6});
+         d.EFXminScreen->setText(QStringLiteral("-1"));
+         return d;
+       },
+       [] { return !WCrop().IsOk && WCrop().XXmin == -7.0; }},
+      {"font size",
+       []() -> QDialog& {
+         TFontSizeDlg& d = FontSizeDlg();
+         d.TextSize = 8;
+         d.show();
+         typeInto(d.CombiEditNumStd1, QStringLiteral("12"));
+         return d;
+       },
+       [] { return FontSizeDlg().IsOk && FontSizeDlg().TextSize == 8; }},  // prints with 8
+  };
+  for (const Case& c : cases) {
+    QDialog& d = c.open();
+    const Qt::WindowFlags flags = d.windowFlags();
+    EXPECT_EQ(d.windowType(), Qt::Dialog) << c.what;
+    // Without the customize hint the toolkit asks for every button.
+    EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)) << c.what;
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << c.what;
+    // A window manager that minimises it anyway gets it back at once.
+    d.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.isMinimized()) << c.what;
+    EXPECT_TRUE(d.isVisible()) << c.what;
+    EXPECT_TRUE(d.close()) << c.what;
+    EXPECT_FALSE(d.isVisible()) << c.what;
+    EXPECT_TRUE(c.answeredAsCancel()) << c.what;
+  }
 }
 
 // ---- reframing ----
