@@ -11,9 +11,9 @@
 #include "text/Rounding.h"
 #include "ui/RovezBasic.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCloseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
