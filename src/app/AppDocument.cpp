@@ -110,13 +110,14 @@ namespace {
 void leaveInverseMode(bool clearBackdropAlways) {
   TMW& mw = MW();
   TWGraph& graph = WGraph();
-  if (mw.FonctionInverse) {
+  const bool wasInverse = mw.FonctionInverse;
+  mw.FonctionInverse = false;
+  graph.setInverse(false);  // before the resize, which a visible window draws at once
+  if (wasInverse) {
     const QSize size = graph.size();
     graph.resize(size.height(), size.width());
     graph.Cnvs->Backdrop = QImage();
   }
-  mw.FonctionInverse = false;
-  graph.setInverse(false);
   mw.AdjustFunctionInvText();
   if (clearBackdropAlways) graph.Cnvs->Backdrop = QImage();
 }

@@ -29,8 +29,9 @@ void TMW::EFFonction_TextChange() {
 bool TMW::STFunctionInv_MouseDown(int, int) {
   FonctionInverse = !FonctionInverse;
   TWGraph& graph = WGraph();
-  graph.resize(graph.height(), graph.width());  // width and height exchanged
+  // The mode first: a visible window gets its resize at once, and draws then.
   graph.setInverse(FonctionInverse);
+  graph.resize(graph.height(), graph.width());  // width and height exchanged
   AdjustFunctionInvText();
   TitreFull = calc::TitreFullFor(GrafTitre, FonctionInverse);
   graph.setWindowTitle(TitreFull);

@@ -8,7 +8,9 @@
 namespace graph {
 namespace {
 
-bool drawable(double lo, double hi) { return std::isfinite(lo) && std::isfinite(hi) && hi > lo; }
+// Equal bounds are a window of one value: that axis has no graduations, nothing divides by
+// its zero span.
+bool drawable(double lo, double hi) { return std::isfinite(lo) && std::isfinite(hi) && hi >= lo; }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 namespace graph {
 
 // Which pair of a window typed by hand cannot be drawn: a bound that is not finite, or a
-// maximum not above its minimum (a zero span has nothing to show).
+// maximum below its minimum. Equal bounds are taken.
 struct BoundsCheck {
   bool errX = false;
   bool errY = false;

@@ -2,18 +2,21 @@
 
 #include "calc/Calc.h"
 #include "controls/CombiEditNumStd.h"
+#include "platform/DialogWindow.h"
 #include "platform/Guard.h"
 #include "platform/SharedInstance.h"
 #include "text/Rounding.h"
 #include "ui/RovezBasic.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
 
 TFontSizeDlg::TFontSizeDlg() {
   // The title is French in every language.
   setWindowTitle(QStringLiteral("Taille de la police"));
   setModal(true);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowFlags(platform::fixedDialogFlags());
+  platform::refuseMinimising(*this);
   setFixedSize(337, 263);
 
   CombiEditNumStd1 = new CombiEditNumStd(this);
@@ -30,6 +33,11 @@ TFontSizeDlg::TFontSizeDlg() {
           guarded("FontSizeDlg.PBOk_Action", [this](bool) { PBOk_Action(); }));
   connect(PBCancel, &QPushButton::clicked, this,
           guarded("FontSizeDlg.PBCancel_Action", [this](bool) { PBCancel_Action(); }));
+}
+
+void TFontSizeDlg::closeEvent(QCloseEvent* event) {
+  platform::guard("FontSizeDlg.PBCancel_Action", [this] { PBCancel_Action(); });
+  event->accept();
 }
 
 void TFontSizeDlg::showEvent(QShowEvent* event) {

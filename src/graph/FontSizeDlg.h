@@ -30,6 +30,8 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void reject() override {}  // no key leaves the dialog: only its two buttons
+  // The title bar's close, which the window manager may give any dialog, is Cancel.
+  void closeEvent(QCloseEvent* event) override;
 };
 
 // The one font-size dialog, created hidden on first use.

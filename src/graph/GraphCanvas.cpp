@@ -26,14 +26,18 @@ void TGraphCanvas::clearCrossHair() {
 }
 
 void TGraphCanvas::paintEvent(QPaintEvent*) {
+  platform::guard("Cnvs_Paint", [this] { owner_.renderIfModeChanged(); });
   QPainter p(this);
   if (!Backdrop.isNull()) p.drawImage(0, 0, Backdrop);
   if (!crossToDraw_) return;
   crossToDraw_ = false;
   const QColor colour = QColor::fromRgb(0xFF000000u | (cross_.colour & 0xFFFFFFu));
-  // One-pixel lines across the whole canvas, ends included.
-  if (cross_.hasColumn) p.fillRect(QRect(cross_.column, 0, 1, height() + 1), colour);
-  if (cross_.hasRow) p.fillRect(QRect(0, cross_.row, width() + 1, 1), colour);
+  // One-pixel lines across the whole canvas; a line off the canvas shows nothing, and its
+  // coordinate never enters a rectangle's arithmetic.
+  if (cross_.hasColumn && cross_.column >= 0 && cross_.column < width())
+    p.fillRect(QRect(cross_.column, 0, 1, height()), colour);
+  if (cross_.hasRow && cross_.row >= 0 && cross_.row < height())
+    p.fillRect(QRect(0, cross_.row, width(), 1), colour);
 }
 
 void TGraphCanvas::enterEvent(QEnterEvent*) {

@@ -1,6 +1,7 @@
 #include "graph/GraphRender.h"
 
 #include "graph/PixelPen.h"
+#include "graph/Pixels.h"
 #include "graph/Tics.h"
 #include "text/Rounding.h"
 
@@ -14,9 +15,6 @@
 namespace graph {
 namespace {
 
-// Ticks this far off the canvas cannot show; skipping them keeps every rectangle in range.
-constexpr std::int32_t kFarOff = 1 << 20;
-
 QColor qcolor(Color c) { return QColor::fromRgb(0xFF000000u | (c & 0xFFFFFFu)); }
 
 // The square pen moved along a horizontal or vertical line.
@@ -29,6 +27,7 @@ void penLine(QPainter& g, std::int32_t x0, std::int32_t y0, std::int32_t x1, std
              colour);
 }
 
+// Ticks this far off the canvas cannot show; skipping them keeps every rectangle in range.
 bool onCanvasScale(std::int32_t p) { return p > -kFarOff && p < kFarOff; }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "graph/ReadOut.h"
 
 #include "calc/Calc.h"
+#include "graph/Pixels.h"
 #include "text/Format.h"
 #include "text/Rounding.h"
 
@@ -49,18 +50,20 @@ ReadOut ComputeReadOut(const ReadOutBasis& b, std::int32_t x, std::int32_t y,
   out.valueText = "x = " + text::Format(u, "+0.000000e") + ", f(x) = y = " + text::Format(v, "+0.000000e");
 
   out.crossColour = b.paper == 0x7F7F7F ? Calc::Invert(0x7F7F7F) : 0x7F7F7F;
+  // The line placed by the value can fall anywhere, far beyond the canvas for a narrow window:
+  // brought near the canvas in Double before it becomes a pixel, as the mouse position is.
   if (!b.inverse) {
     out.hasColumn = true;
-    out.column = x;
+    out.column = ToPixel(x);
     const double py = m.ay * v + m.by;
     out.hasRow = std::isfinite(py);
-    if (out.hasRow) out.row = text::toInt32(py);
+    if (out.hasRow) out.row = ToPixel(py);
   } else {
     out.hasRow = true;
-    out.row = y;
+    out.row = ToPixel(y);
     const double px = m.ax * v + m.bx;
     out.hasColumn = std::isfinite(px);
-    if (out.hasColumn) out.column = text::toInt32(px);
+    if (out.hasColumn) out.column = ToPixel(px);
   }
   return out;
 }

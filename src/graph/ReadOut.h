@@ -33,8 +33,9 @@ struct ReadOut {
   std::int32_t i = 0;  // the point on the left of u
   double r = 0.0;  // u minus the abscissa of point i
   double v = 0.0;  // value interpolated at u
-  // Cross-hair, when in range: a vertical line at `column` and a horizontal one at `row`. The
-  // line placed by the value is missing when the value has no pixel.
+  // Cross-hair, when in range: a vertical line at `column` and a horizontal one at `row`, both
+  // within kFarOff (graph/Pixels.h) of the canvas's origin. The line placed by the value is
+  // missing when the value has no pixel.
   bool hasColumn = false;
   bool hasRow = false;
   std::int32_t column = 0;

@@ -26,13 +26,14 @@ AxisScale scaleAxis(double lo, double hi, double span, double p0, double p1) {
     const double a = ((p1 - p0) / 2.0) / (hi / 2.0 - lo / 2.0);
     return {a, p0 - a * lo};
   }
-  // No span (or one too small to divide by): the one value sits in the middle.
+  // No span (or one too small to divide by): the one value sits in the middle of a window a
+  // fifth of its size wide, or one unit wide where that window is empty or too narrow.
   const double centre = lo / 2.0 + hi / 2.0;
   double half = std::fabs(centre) * 0.1;
-  double a = (p1 - p0) / (2.0 * half);
-  if (!std::isfinite(a)) {
+  double a = half > 0.0 ? (p1 - p0) / (2.0 * half) : 0.0;
+  if (!(half > 0.0) || !std::isfinite(a)) {
     half = 0.5;
-    a = (p1 - p0) / (2.0 * half);
+    a = p1 - p0;
   }
   return {a, p0 - a * (centre - half)};
 }

@@ -4,6 +4,7 @@
 #include "controls/CombiEditNumStd.h"
 #include "graph/ColorSwatch.h"
 #include "graph/GraphTypes.h"
+#include "platform/DialogWindow.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/SharedInstance.h"
@@ -56,7 +57,8 @@ void layOutWidth(CombiEditNumStd& field, const QString& caption, std::int32_t va
 TWAskColorThickness::TWAskColorThickness() {
   setWindowTitle(QStringLiteral("Paramètres du tracé"));
   setModal(true);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowFlags(platform::fixedDialogFlags());
+  platform::refuseMinimising(*this);
   setFixedSize(kDesignWidth, 282);
 
   STPaperColor = colourLabel(this, 14, QStringLiteral("Couleur du papier"));

@@ -4,12 +4,14 @@
 #include "controls/CombiEditNumStd.h"
 #include "graph/CropBounds.h"
 #include "graph/Scales.h"
+#include "platform/DialogWindow.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/SharedInstance.h"
 #include "text/Rounding.h"
 #include "ui/RovezBasic.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,7 +57,8 @@ void moveTop(QWidget* w, int top) { w->move(w->x(), top); }
 TWCrop::TWCrop() {
   setWindowTitle(QString());
   setModal(true);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowFlags(platform::fixedDialogFlags());
+  platform::refuseMinimising(*this);
   setFixedSize(457, 302);
 
   PBOk = new QPushButton(QStringLiteral("OK"), this);
@@ -99,6 +102,11 @@ TWCrop::TWCrop() {
   connect(CombiEditNumStd1, &CombiEditNumStd::CValueChanged, this,
           guarded("WCrop.CombiEditNumStd1_CValueChanged",
                   [this](double v) { CombiEditNumStd1_CValueChanged(v); }));
+}
+
+void TWCrop::closeEvent(QCloseEvent* event) {
+  platform::guard("WCrop.PBCancel_Action", [this] { PBCancel_Action(); });
+  event->accept();
 }
 
 void TWCrop::showEvent(QShowEvent* event) {

@@ -70,6 +70,8 @@ protected:
   // back from another program) must not replace bounds the user is correcting.
   void showEvent(QShowEvent* event) override;
   void reject() override {}  // no key leaves the dialog: only its two buttons
+  // The title bar's close, which the window manager may give any dialog, is Cancel.
+  void closeEvent(QCloseEvent* event) override;
 
 private:
   void showBounds();

@@ -41,6 +41,7 @@ TWGraph::TWGraph() : QWidget(nullptr, Qt::Window) {
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   resize(graph::kGraphDesignWidth, graph::kGraphDesignHeight);
+  laidOutFor_ = size();  // the design layout is made for the design size
   const graph::GraphLayout design = graph::DesignGraphLayout();
   Cnvs = new TGraphCanvas(*this, this);
   Cnvs->setGeometry(design.canvas);
@@ -82,6 +83,9 @@ void TWGraph::Event_Open() {
 
 void TWGraph::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // The first showing delivers the size the window was made with: no resize, so the design
+  // layout stays until the user or the program gives the window another size.
+  if (event->size() == laidOutFor_) return;
   platform::guard("Event_Resized", [this] { Event_Resized(); });
 }
 
@@ -143,7 +147,17 @@ graph::Style TWGraph::style() const {
   return {BgkColor, StrokeColor, AxisColor, StrokeThickness, AxisThickness};
 }
 
-void TWGraph::setInverse(bool inverse) { inverse_ = inverse; }
+void TWGraph::setInverse(bool inverse) {
+  if (inverse == inverse_) return;
+  inverse_ = inverse;
+  if (!rendered_) return;
+  modeChanged_ = true;
+  Cnvs->update();
+}
+
+void TWGraph::renderIfModeChanged() {
+  if (modeChanged_) render();
+}
 
 graph::Scene TWGraph::currentScene() const {
   graph::Scene scene;
@@ -190,6 +204,7 @@ TWGraph::SceneKey TWGraph::currentKey() const {
 }
 
 void TWGraph::render() {
+  modeChanged_ = false;
   FixeScales();
   Cnvs->Backdrop = graph::NewGraphImage(Cnvs->width(), Cnvs->height());
   if (!Cnvs->Backdrop.isNull()) DrawCurve(Cnvs->Backdrop);  // nothing to draw on a canvas without area
@@ -213,6 +228,7 @@ void TWGraph::DrawCurve() { render(); }
 void TWGraph::DrawBackdrop() { render(); }
 
 void TWGraph::DoResize() {
+  laidOutFor_ = size();
   const graph::GraphLayout layout = graph::LayOutGraphWindow(width(), height());
   Cnvs->setGeometry(layout.canvas);
   STPenPosI->setGeometry(layout.penPosI);

@@ -72,10 +72,14 @@ public:
   void Event_Open();
 
   // The style of the next drawings, and whether they show the inverse function x = f(y).
+  // A new mode is handed over before the window changes shape: the resize then draws it, and a
+  // paint that no resize comes before draws it too.
   void setStyle(const graph::Style& style);
   graph::Style style() const;
   void setInverse(bool inverse);
   bool inverse() const { return inverse_; }
+  // Asked by the canvas before it paints: a graph drawn in the other mode is drawn anew.
+  void renderIfModeChanged();
 
   // Fixes the scales and renders the current graph; the canvas shows it.
   void DrawCurve();
@@ -122,8 +126,10 @@ private:
   void render();
 
   bool inverse_ = false;
+  bool modeChanged_ = false;  // the picture on display was drawn in the other mode
   bool opened_ = false;
   bool rendered_ = false;
+  QSize laidOutFor_;  // the window size the controls were last laid out for
   SceneKey renderedKey_{};
   graph::ReadOutBasis basis_;
 };

@@ -4,6 +4,7 @@
 #include "calc/Calc.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
+#include "platform/DialogWindow.h"
 #include "platform/Guard.h"
 #include "platform/SharedInstance.h"
 #include "platform/TextSize.h"
@@ -50,7 +51,8 @@ QString MantissaSample(double sample, std::int32_t decimals) {
 TPrefsDlg::TPrefsDlg() {
   setWindowTitle(QStringLiteral("Préférences"));
   setModal(true);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowFlags(platform::fixedDialogFlags());
+  platform::refuseMinimising(*this);
   setFixedSize(539, 258);
 
   PBOk = new QPushButton(QStringLiteral("Ok"), this);

@@ -6,6 +6,7 @@
 #include "controls/CombiEditNumStd.h"
 #include "graph/ColorSwatch.h"
 #include "graph/GraphCanvas.h"
+#include "graph/Tics.h"
 #include "graph/WAskColorThickness.h"
 #include "graph/WCrop.h"
 #include "graph/WGraph.h"
@@ -22,7 +23,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -196,6 +199,44 @@ TEST_F(GraphMenuActions, ReframingOkStoresTheWindowAndRedrawsWithoutTouchingPref
   EXPECT_EQ(Calc::AutoMarginValue, 0);
   EXPECT_DOUBLE_EQ(Calc::Xmin, -5.0);
   EXPECT_DOUBLE_EQ(Calc::Ymax, 25.0);
+}
+
+TEST_F(GraphMenuActions, ReframingToALineDrawsThatAxisWithoutGraduations) {
+  struct Case {
+    const char* what;
+    const char* bounds[4];
+    bool lineAcross;  // the horizontal bounds are the equal ones
+  };
+  const Case cases[] = {
+      {"equal across", {"2", "2", "-1", "9"}, true},
+      {"equal up", {"-2", "3", "4", "4"}, false},
+  };
+  for (const Case& c : cases) {
+    choose("crop", [&c] {
+      TWCrop& d = WCrop();
+      d.RBManu->click();
+      QLineEdit* fields[] = {d.EFXminScreen, d.EFXmaxScreen, d.EFYminScreen, d.EFYMaxScreen};
+      for (int i = 0; i < 4; ++i) fields[i]->setText(QString::fromLatin1(c.bounds[i]));
+      d.PBOk->click();
+    });
+    EXPECT_TRUE(fakes.messages->shown.empty()) << c.what;
+    ASSERT_FALSE(Calc::AutoMargin) << c.what;
+    const TWGraph& g = WGraph();
+    ASSERT_TRUE(std::isfinite(g.ax) && std::isfinite(g.bx) && std::isfinite(g.ay) &&
+                std::isfinite(g.by))
+        << c.what;
+    const std::string across = graph::GetTics(Calc::Xmin, Calc::Xmax, g.ax, g.bx);
+    const std::string up = graph::GetTics(Calc::Ymin, Calc::Ymax, g.ay, g.by);
+    EXPECT_EQ(across.empty(), c.lineAcross) << c.what;
+    EXPECT_EQ(up.empty(), !c.lineAcross) << c.what;
+    // The one value lies in the canvas's middle.
+    const QImage& img = g.Cnvs->Backdrop;
+    if (c.lineAcross) {
+      EXPECT_NEAR(g.ax * 2 + g.bx, img.width() / 2.0, 1e-9) << c.what;
+    } else {
+      EXPECT_NEAR(g.ay * 4 + g.by, img.height() / 2.0, 1e-9) << c.what;
+    }
+  }
 }
 
 TEST_F(GraphMenuActions, ReframingCancelAndTheSeparatorChangeNothing) {

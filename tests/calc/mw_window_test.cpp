@@ -213,6 +213,47 @@ TEST_F(WindowTest, InverseToggleSwapsTheGraphWindowAndRetitlesIt) {
   EXPECT_FALSE(app->SomeThingHasChanged);
 }
 
+TEST_F(WindowTest, EveryPaintAfterTheSwitchDrawsTheNewMode) {
+  // What the canvas shows right after the switch must be what a resize there and back draws:
+  // the graph of the new mode at the new proportions. A visible window gets the switch's
+  // resize at once; a hidden one when it shows; a square one gets none.
+  struct Case {
+    const char* what;
+    bool showing;
+    QSize size;
+  };
+  const Case cases[] = {
+      {"showing", true, {700, 400}},
+      {"hidden", false, {700, 400}},
+      {"showing, square", true, {500, 500}},
+  };
+  auto shown = [](TWGraph& g) { return g.Cnvs->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  for (const Case& c : cases) {
+    mw->FonctionInverse = false;
+    WGraph().setInverse(false);
+    mw->EFFonction->setPlainText(QStringLiteral("x*x*x - 4*x"));
+    mw->DoComputeGraph();  // shows the graph
+    TWGraph& graph = WGraph();
+    graph.setStyle(graph::Style{});  // the factory style: a curve to see
+    graph.resize(c.size);
+    for (const bool inverse : {true, false}) {
+      const QImage before = shown(graph);
+      if (!c.showing) graph.hide();
+      mw->STFunctionInv_MouseDown(0, 0);
+      ASSERT_EQ(graph.inverse(), inverse) << c.what;
+      if (!c.showing) graph.show();
+      const QImage afterSwitch = shown(graph);
+      const QSize size = graph.size();
+      graph.resize(size + QSize(31, 17));
+      graph.resize(size);
+      const QImage afterResize = shown(graph);
+      ASSERT_EQ(afterResize.size(), graph.Cnvs->size()) << c.what;
+      EXPECT_TRUE(afterSwitch == afterResize) << c.what << (inverse ? ", to inverse" : ", back");
+      EXPECT_FALSE(afterSwitch == before) << c.what;  // the same size too, when square
+    }
+  }
+}
+
 TEST_F(WindowTest, AGraphWindowMadeAnewGetsTheModeAndTheApplicationsStyle) {
   mw->STFunctionInv_MouseDown(0, 0);
   delete &WGraph();  // closed by the user

@@ -11,7 +11,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 }  // namespace
 
-TEST(CropBounds, AManualWindowIsDrawableOnlyWithFiniteRisingPairs) {
+TEST(CropBounds, AManualWindowNeedsFiniteBoundsAndNoInvertedPair) {
   struct Case {
     const char* what;
     graph::Window w;
@@ -19,14 +19,23 @@ TEST(CropBounds, AManualWindowIsDrawableOnlyWithFiniteRisingPairs) {
   };
   const Case cases[] = {
       {"good", {-1, 1, -2, 2}, false, false},
+      {"equal X", {2, 2, -2, 2}, false, false},
+      {"equal Y", {-1, 1, 0, 0}, false, false},
+      {"both equal", {2, 2, 2, 2}, false, false},
+      {"equal and huge", {1e308, 1e308, -1e308, -1e308}, false, false},
       {"inverted X", {1, -1, -2, 2}, true, false},
       {"inverted Y", {-1, 1, 2, -2}, false, true},
       {"both inverted", {1, -1, 2, -2}, true, true},
-      {"equal X", {3, 3, -2, 2}, true, false},
-      {"equal Y", {-1, 1, 0, 0}, false, true},
-      {"NaN bound", {kNaN, 1, -2, 2}, true, false},
+      {"inverted by one ulp", {1 + 2.220446049250313e-16, 1, -2, 2}, true, false},
+      {"NaN X min", {kNaN, 1, -2, 2}, true, false},
+      {"NaN X max", {-1, kNaN, -2, 2}, true, false},
+      {"NaN Y min", {-1, 1, kNaN, 2}, false, true},
+      {"NaN Y, both", {-1, 1, kNaN, kNaN}, false, true},
       {"infinite X", {-kInf, kInf, -2, 2}, true, false},
+      {"infinite and equal X", {kInf, kInf, -2, 2}, true, false},
       {"infinite Y max", {-1, 1, -2, kInf}, false, true},
+      {"infinite Y min", {-1, 1, -kInf, 2}, false, true},
+      {"NaN X and inverted Y", {kNaN, 1, 2, -2}, true, true},
       {"tiny but rising", {0, 1e-300, -1e-300, 0}, false, false},
   };
   for (const Case& c : cases) {

@@ -15,6 +15,8 @@
 #include "ui/RovezBasic.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +210,57 @@ TEST_F(PlotDialogs, CancelKeepsIsOkClear) {
   EXPECT_FALSE(d.IsOk);
 }
 
+// ---- the dialogs' windows ----
+
+TEST_F(PlotDialogs, TheTitleBarClosesAsCancelAndOffersNoMinimiseOrMaximise) {
+  struct Case {
+    const char* what;
+    std::function<QDialog&()> open;  // loaded and shown as its caller does, then edited
+    std::function<bool()> answeredAsCancel;
+  };
+  const Case cases[] = {
+      {"plot settings",
+       [this]() -> QDialog& {
+         TWAskColorThickness& d = styleDialogWith(0xFFF3CB, 0x000000, 0xFF0000, 2, 1);
+         typeInto(d.CombiEditNumStdStroke, QStringLiteral("9"));
+         return d;
+       },
+       [] { return !WAskColorThickness().IsOk; }},
+      {"reframing",
+       [this]() -> QDialog& {
+         TWCrop& d = cropDialogWith(false, 5, {-7, 7, -6, 6});
+         d.EFXminScreen->setText(QStringLiteral("-1"));
+         return d;
+       },
+       [] { return !WCrop().IsOk && WCrop().XXmin == -7.0; }},
+      {"font size",
+       []() -> QDialog& {
+         TFontSizeDlg& d = FontSizeDlg();
+         d.TextSize = 8;
+         d.show();
+         typeInto(d.CombiEditNumStd1, QStringLiteral("12"));
+         return d;
+       },
+       [] { return FontSizeDlg().IsOk && FontSizeDlg().TextSize == 8; }},  // prints with 8
+  };
+  for (const Case& c : cases) {
+    QDialog& d = c.open();
+    const Qt::WindowFlags flags = d.windowFlags();
+    EXPECT_EQ(d.windowType(), Qt::Dialog) << c.what;
+    // Without the customize hint the toolkit asks for every button.
+    EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)) << c.what;
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << c.what;
+    // A window manager that minimises it anyway gets it back at once.
+    d.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.isMinimized()) << c.what;
+    EXPECT_TRUE(d.isVisible()) << c.what;
+    EXPECT_TRUE(d.close()) << c.what;
+    EXPECT_FALSE(d.isVisible()) << c.what;
+    EXPECT_TRUE(c.answeredAsCancel()) << c.what;
+  }
+}
+
 // ---- reframing ----
 
 TEST_F(PlotDialogs, CropShowsExtremaAndBoundsAndTheStateOfItsChoice) {
@@ -295,19 +348,27 @@ TEST_F(PlotDialogs, ManualBoundsAreCheckedAtOk) {
     const char* what;
     const char* bounds[4];
     QStringList lines;  // empty: accepted
+    graph::Window taken;  // when accepted
   };
   const QString x = QStringLiteral("Screen Xmin greater than Screen Xmax");
   const QString y = QStringLiteral("Screen Ymin greater than Screen Ymax");
   const QString end = QStringLiteral("The extrema of the window are incorrect.");
   const Case cases[] = {
-      {"good", {"-1", "2.5", "-3", "4e1"}, {}},
+      {"good", {"-1", "2.5", "-3", "4e1"}, {}, {-1, 2.5, -3, 40}},
+      {"equal X", {"2", "2", "-3", "4"}, {}, {2, 2, -3, 4}},
+      {"equal Y", {"-1", "1", "0,5", "0.5"}, {}, {-1, 1, 0.5, 0.5}},
+      {"both equal", {"2", "2", "2", "2"}, {}, {2, 2, 2, 2}},
+      {"text", {"abc", "xyz", "-3", "4"}, {}, {0, 0, -3, 4}},  // both read as 0
       {"inverted X", {"2", "1", "-3", "4"}, {x, end}},
       {"inverted Y", {"1", "2", "4", "-3"}, {y, end}},
       {"both", {"2", "1", "4", "-3"}, {x, y, end}},
-      {"equal X", {"1", "1", "-3", "4"}, {x, end}},
-      {"not a number", {"-1", "1", "nan", "4"}, {y, end}},
-      {"infinite", {"-inf", "1", "-3", "4"}, {x, end}},
-      {"text", {"abc", "xyz", "-3", "4"}, {x, end}},  // both read as 0
+      {"not a number X", {"nan", "1", "-3", "4"}, {x, end}},
+      {"not a number Y", {"-1", "1", "nan", "4"}, {y, end}},
+      {"infinite X", {"-inf", "1", "-3", "4"}, {x, end}},
+      {"infinite Y", {"-1", "1", "-3", "inf"}, {y, end}},
+      {"equal but infinite", {"-1", "1", "inf", "inf"}, {y, end}},
+      {"overflowing X", {"-1", "1e309", "-3", "4"}, {x, end}},
+      {"not a number X, inverted Y", {"-1", "nan", "4", "-3"}, {x, y, end}},
   };
   for (const Case& c : cases) {
     fake.messages->shown.clear();
@@ -319,8 +380,11 @@ TEST_F(PlotDialogs, ManualBoundsAreCheckedAtOk) {
       EXPECT_TRUE(d.IsOk) << c.what;
       EXPECT_FALSE(d.isVisible()) << c.what;
       EXPECT_TRUE(fake.messages->shown.empty()) << c.what;
-      EXPECT_EQ(d.XXmax, 2.5);
-      EXPECT_EQ(d.YYmax, 40.0);
+      EXPECT_FALSE(d.AAutoMargin) << c.what;
+      EXPECT_EQ(d.XXmin, c.taken.Xmin) << c.what;
+      EXPECT_EQ(d.XXmax, c.taken.Xmax) << c.what;
+      EXPECT_EQ(d.YYmin, c.taken.Ymin) << c.what;
+      EXPECT_EQ(d.YYmax, c.taken.Ymax) << c.what;
       continue;
     }
     EXPECT_FALSE(d.IsOk) << c.what;

@@ -1,9 +1,12 @@
+#include "graph/Pixels.h"
 #include "graph/ReadOut.h"
+#include "graph/Scales.h"
 
 #include "text/Format.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -164,6 +167,82 @@ TEST(ReadOut, ValueWithoutPixelDrawsOnlyTheLineThroughTheMouse) {
   r = graph::ComputeReadOut(b, 421, 200, 482);
   ASSERT_TRUE(r.inRange);
   EXPECT_FALSE(r.hasRow);
+}
+
+TEST(ReadOut, ExtremeWindowsKeepTheCrossHairNearTheCanvas) {
+  // Stored windows no plot would choose: spans of one unit in the last place, values near the
+  // largest double, subnormal spans, reversed bounds. Every mouse position reads out, and the
+  // cross-hair's lines stay within reach of the canvas, whatever the mapping gives.
+  constexpr double ulp1 = 1.0 + DBL_EPSILON;
+  struct Case {
+    const char* what;
+    graph::Window window;
+    bool inverse;
+    bool reads;  // some pixel lies strictly inside the points' abscissae
+  };
+  const Case cases[] = {
+      {"one-ulp spans, 1e300 up", {1.0, ulp1, 1e300, 1e300 * ulp1}, false, true},
+      {"one-ulp spans, inverse", {1e300, 1e300 * ulp1, 1.0, ulp1}, true, true},
+      {"one-ulp value span", {-5, 5, 1.0, ulp1}, false, true},
+      {"one-ulp value span, inverse", {1.0, ulp1, -5, 5}, true, true},
+      {"largest doubles", {-DBL_MAX, DBL_MAX, -DBL_MAX, DBL_MAX}, false, false},
+      {"1e300 across", {1e300, 2e300, -1, 1}, false, false},
+      {"subnormal spans", {-1e-310, 1e-310, 0, 5e-324}, false, true},
+      {"subnormal spans, inverse", {0, 5e-324, -1e-310, 1e-310}, true, true},
+      {"reversed", {5, -5, 30, -1}, false, true},
+      {"reversed one-ulp spans", {ulp1, 1.0, 1e300 * ulp1, 1e300}, false, true},
+      {"reversed, inverse", {30, -1, 5, -5}, true, true},
+  };
+  const Squares s;
+  constexpr int W = 725, H = 418;
+  for (const Case& c : cases) {
+    graph::Framing framing{false, 5, c.window};
+    graph::ReadOutBasis b = s.basis(c.inverse);
+    b.mapping = graph::FixeScales(framing, {-5, 5, 0, 25}, c.inverse, W, H);
+    int inRange = 0;
+    for (const int x : {0, 1, W / 2, W - 1, W}) {
+      for (const int y : {0, 1, H / 2, H - 1, H}) {
+        const graph::ReadOut r = graph::ComputeReadOut(b, x, y, 482);
+        EXPECT_EQ(r.pixelText, "X = " + std::to_string(x) + " (pixels), Y = " +
+                                   std::to_string(482 - y) + " (pixels)")
+            << c.what;
+        if (!r.inRange) {
+          EXPECT_EQ(r.valueText, "") << c.what;
+          continue;
+        }
+        ++inRange;
+        EXPECT_GE(r.i, 0) << c.what;
+        EXPECT_LE(r.i, 99) << c.what;
+        EXPECT_TRUE(r.hasColumn || r.hasRow) << c.what;
+        if (r.hasColumn) {
+          EXPECT_LE(std::abs(r.column), graph::kFarOff) << c.what;
+        }
+        if (r.hasRow) {
+          EXPECT_LE(std::abs(r.row), graph::kFarOff) << c.what;
+        }
+        // The line through the mouse stays on the mouse.
+        EXPECT_EQ(c.inverse ? r.row : r.column, c.inverse ? y : x) << c.what;
+      }
+    }
+    EXPECT_EQ(inRange > 0, c.reads) << c.what;
+  }
+}
+
+TEST(ReadOut, ValueFarOffPutsItsLineJustBeyondTheCanvas) {
+  // The value 1 on a window of 1e300 .. 1e300 (1 + 2^-52): far below the bottom row.
+  const Squares s;
+  graph::Framing framing{false, 5, {1.0, 1.0 + DBL_EPSILON, 1e300, 1e300 * (1.0 + DBL_EPSILON)}};
+  graph::ReadOutBasis b = s.basis();
+  b.mapping = graph::FixeScales(framing, {-5, 5, 0, 25}, false, 725, 418);
+  const graph::ReadOut r = graph::ComputeReadOut(b, 362, 209, 482);
+  ASSERT_TRUE(r.inRange);
+  EXPECT_NEAR(r.v, 1.0, 1e-9);
+  EXPECT_TRUE(r.hasRow);
+  EXPECT_EQ(r.row, graph::kFarOff);
+  EXPECT_EQ(graph::ToPixel(-1e300), -graph::kFarOff);
+  EXPECT_EQ(graph::ToPixel(293.5), 294);
+  EXPECT_EQ(graph::ToPixel(-0.5), -1);
+  EXPECT_EQ(graph::ToPixel(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
 }  // namespace

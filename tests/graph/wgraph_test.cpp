@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -88,6 +91,44 @@ TEST_F(WGraphTest, CreatedHiddenWithTheDesignLayout) {
   EXPECT_EQ(w.STPenPosU->geometry(), QRect(447, 448, 298, 20));
   EXPECT_TRUE(w.Cnvs->Backdrop.isNull());
   EXPECT_EQ(&WGraph(), &w);
+}
+
+TEST_F(WGraphTest, KeepsTheDesignLayoutUntilItsSizeFirstChanges) {
+  // The layout after each step, as the layout functions give it.
+  struct Step {
+    const char* what;
+    std::function<void(TWGraph&)> act;
+    graph::GraphLayout expected;
+  };
+  const Step steps[] = {
+      {"created", [](TWGraph&) {}, graph::DesignGraphLayout()},
+      {"first shown", [](TWGraph& w) { w.show(); }, graph::DesignGraphLayout()},
+      {"drawn", [](TWGraph& w) { w.DrawCurve(); }, graph::DesignGraphLayout()},
+      {"hidden and shown again", [](TWGraph& w) { w.hide(); w.show(); }, graph::DesignGraphLayout()},
+      {"resized to 800 x 600", [](TWGraph& w) { w.resize(800, 600); }, graph::LayOutGraphWindow(800, 600)},
+      {"back at the design size", [](TWGraph& w) { w.resize(765, 482); }, graph::LayOutGraphWindow(765, 482)},
+  };
+  TWGraph& w = WGraph();
+  for (const Step& step : steps) {
+    step.act(w);
+    EXPECT_EQ(w.Cnvs->geometry(), step.expected.canvas) << step.what;
+    EXPECT_EQ(w.STPenPosI->geometry(), step.expected.penPosI) << step.what;
+    EXPECT_EQ(w.STPenPosU->geometry(), step.expected.penPosU) << step.what;
+    // Once drawn, the picture always has the canvas's size.
+    if (!w.Cnvs->Backdrop.isNull()) {
+      EXPECT_EQ(w.Cnvs->Backdrop.size(), w.Cnvs->size()) << step.what;
+    }
+  }
+  EXPECT_FALSE(w.Cnvs->Backdrop.isNull());
+}
+
+TEST_F(WGraphTest, AWindowResizedWhileHiddenIsLaidOutWhenItShows) {
+  TWGraph& w = WGraph();
+  w.resize(482, 765);  // a switch of mode before the first plot
+  w.show();
+  EXPECT_EQ(w.Cnvs->geometry(), graph::LayOutGraphWindow(482, 765).canvas);
+  w.DrawCurve();
+  EXPECT_EQ(w.Cnvs->Backdrop.size(), w.Cnvs->size());
 }
 
 TEST_F(WGraphTest, OpeningEmptiesTheReadOuts) {
@@ -325,6 +366,37 @@ TEST_F(WGraphTest, GreyPaperGetsTheComplementaryCrossHair) {
   TWGraph& w = laidOutWithKnownMapping();
   w.DoMouseMove(421, 200);
   EXPECT_EQ(w.Cnvs->crossHair().colour, 0x808080u);
+}
+
+TEST_F(WGraphTest, HoveringOverAnExtremeStoredWindowDrawsWhatFallsOnTheCanvas) {
+  TWGraph& w = WGraph();
+  w.resize(800, 600);
+  w.show();
+  Calc::AutoMargin = false;  // a window stored in a document
+  Calc::Xmin = 1;
+  Calc::Xmax = 1 + DBL_EPSILON;
+  Calc::Ymin = 1e300;
+  Calc::Ymax = 1e300 * (1 + DBL_EPSILON);
+  w.DrawCurve();
+  auto shown = [&w] { return w.Cnvs->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  for (const int x : {0, 300, 759}) {
+    w.DoMouseMove(x, 200);
+    EXPECT_FALSE(w.STPenPosU->text().isEmpty()) << x;
+    const QImage img = shown();
+    EXPECT_EQ(pixelOf(img, x, 100), 0x7F7F7Fu) << x;  // the line through the mouse
+    int grey = 0;  // no line at the value's row: it lies far below the canvas
+    for (int y = 0; y < img.height(); ++y) grey += pixelOf(img, (x + 380) % 760, y) == 0x7F7F7Fu;
+    EXPECT_EQ(grey, 0) << x;
+  }
+  // Lines set anywhere at all: only those on the canvas are drawn.
+  for (const int at : {INT32_MAX, INT32_MIN, -1, 760}) {
+    TGraphCanvas::CrossHair cross;
+    cross.on = cross.hasColumn = cross.hasRow = true;
+    cross.column = at;
+    cross.row = at;
+    w.Cnvs->setCrossHair(cross);
+    EXPECT_TRUE(shown() == w.Cnvs->Backdrop) << at;
+  }
 }
 
 TEST_F(WGraphTest, SmallestWindowHasNoPictureAndNothingBreaks) {

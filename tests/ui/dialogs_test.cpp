@@ -95,6 +95,26 @@ TEST_F(Dialogs, OkAndCancelGiveTheirAnswer) {
   EXPECT_EQ(d.MantissaSize, 5);
 }
 
+TEST_F(Dialogs, PrefsTitleBarClosesAsCancelAndOffersNoMinimiseOrMaximise) {
+  TPrefsDlg& d = PrefsDlg();
+  const Qt::WindowFlags flags = d.windowFlags();
+  EXPECT_EQ(d.windowType(), Qt::Dialog);
+  EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  d.MantissaSize = 5;
+  d.show();
+  d.CombiFormat->EditNumC()->EF()->setText(QStringLiteral("9"));
+  d.setWindowState(Qt::WindowMinimized);  // a window manager's own minimise
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(d.isMinimized());
+  EXPECT_TRUE(d.isVisible());
+  d.Ok = true;
+  EXPECT_TRUE(d.close());
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_FALSE(d.Ok);
+  EXPECT_EQ(d.MantissaSize, 5);
+}
+
 TEST_F(Dialogs, PickingALanguageAppliesItAtOnce) {
   TPrefsDlg& d = PrefsDlg();
   d.MantissaSize = 5;
