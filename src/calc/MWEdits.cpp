@@ -5,6 +5,7 @@
 #include "calc/Calc.h"
 #include "calc/ScriptTitles.h"
 #include "graph/WGraph.h"
+#include "platform/BoundedText.h"
 #include "platform/Guard.h"
 
 #include <QCloseEvent>
@@ -33,7 +34,7 @@ bool TMW::STFunctionInv_MouseDown(int, int) {
   graph.setInverse(FonctionInverse);
   AdjustFunctionInvText();
   TitreFull = calc::TitreFullFor(GrafTitre, FonctionInverse);
-  graph.setWindowTitle(TitreFull);
+  graph.setWindowTitle(platform::boundedText(TitreFull, platform::kTitleLimits));
   return false;
 }
 
