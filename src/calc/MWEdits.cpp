@@ -5,6 +5,7 @@
 #include "calc/Calc.h"
 #include "calc/ScriptTitles.h"
 #include "graph/WGraph.h"
+#include "platform/BoundedText.h"
 #include "platform/Guard.h"
 
 #include <QCloseEvent>
@@ -34,7 +35,7 @@ bool TMW::STFunctionInv_MouseDown(int, int) {
   graph.resize(graph.height(), graph.width());  // width and height exchanged
   AdjustFunctionInvText();
   TitreFull = calc::TitreFullFor(GrafTitre, FonctionInverse);
-  graph.setWindowTitle(TitreFull);
+  graph.setWindowTitle(platform::boundedText(TitreFull, platform::kTitleLimits));
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "graph/WGraph.h"
+#include "platform/BoundedText.h"
 #include "platform/Platform.h"
 #include "platform/TextSize.h"
 #include "text/Convert.h"
@@ -109,7 +110,9 @@ void TMW::myScript_Print(std::string_view line) {
       points_->flush();
       // A run the user stopped draws nothing, even when the script got to its end.
       if (myScript->cancelled()) break;
-      WGraph().setWindowTitle(Calc::StrGraph + TitreFull);
+      // The title keeps the whole first line; the title bar gets what it can draw.
+      WGraph().setWindowTitle(
+          platform::boundedText(Calc::StrGraph + TitreFull, platform::kTitleLimits));
       WGraph().show();
       WGraph().DrawCurve();
       break;

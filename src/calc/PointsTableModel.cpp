@@ -1,6 +1,7 @@
 #include "calc/PointsTableModel.h"
 
 #include "calc/PointsLine.h"
+#include "platform/BoundedText.h"
 
 #include <QColor>
 
@@ -14,6 +15,15 @@ constexpr std::uint32_t kMaxBlockBytes = 1024 * 1024;
 // A row's start must fit below the tag bit; a longer printed line is cut (the engine's own
 // string limit is far below this).
 constexpr std::size_t kMaxLineBytes = (std::size_t{1} << 30);
+
+// A cell is one row high: it shows the first line of its text, up to a screenful of
+// characters. The text itself stays whole (export, printing, cellText).
+constexpr platform::DisplayLimits kCellLimits{1, 512};
+// The bytes of a field read for its cell. Each character takes at most 4 bytes, so a field
+// longer than this gives more than lineLength + 1 characters here and is always shown cut:
+// a line too long, or a line end with text after it. Laying out a line of megabytes at every
+// repaint froze the window.
+constexpr std::size_t kCellBytes = 4 * (static_cast<std::size_t>(kCellLimits.lineLength) + 2);
 
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kBlue(0x00, 0x00, 0xFF);
@@ -40,7 +50,7 @@ QVariant PointsTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() > 1) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return cellText(index.row(), index.column());
+      return shownText(index.row(), index.column());
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::ForegroundRole:
@@ -148,6 +158,23 @@ QString PointsTableModel::cellText(int row, int column) const {
   const calc::PointFields f = calc::SplitPointLine(lineText(row));
   const std::string_view s = column == 0 ? f.x : column == 1 ? f.fx : std::string_view();
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString PointsTableModel::shownText(int row, int column) const {
+  const std::string_view line = lineText(row);
+  // The fields' ends are looked for in the bytes shown only; f(x) starts after the first ";".
+  std::string_view head;
+  if (column == 0) {
+    head = calc::SplitPointLine(line.substr(0, kCellBytes)).x;
+  } else if (column == 1) {
+    const std::size_t first = line.find(';');
+    if (first != std::string_view::npos) {
+      const std::string_view rest = line.substr(first + 1, kCellBytes);
+      head = rest.substr(0, rest.find(';'));
+    }
+  }
+  return platform::boundedText(
+      QString::fromUtf8(head.data(), static_cast<qsizetype>(head.size())), kCellLimits);
 }
 
 bool PointsTableModel::isNegative(int row) const {

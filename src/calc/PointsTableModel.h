@@ -49,6 +49,9 @@ public:
   // Reading rows (export, printing, tests); row < rowCount() + stagedRowCount().
   std::string_view lineText(int row) const;
   QString cellText(int row, int column) const;
+  // What the cell shows (DisplayRole): its text's first line, cut at a screenful of characters
+  // with "…", read from the start of the line only.
+  QString shownText(int row, int column) const;
   bool isNegative(int row) const;
   // The cell tag of column 1: "-" for a negative f(x), "+" otherwise; empty for column 0.
   QString cellTag(int row, int column) const;

@@ -142,12 +142,16 @@ void PointsTableView::paintEvent(QPaintEvent*) {
                      : colour.isValid() ? colour.value<QColor>()
                                         : palette().color(group, QPalette::Text));
       const QVariant align = model_->data(index, Qt::TextAlignmentRole);
-      const int flags = align.isValid() ? static_cast<int>(align.value<Qt::Alignment>())
-                                        : static_cast<int>(Qt::AlignCenter);
-      // Clipped by its cell like any text: no ellipsis.
+      int flags = align.isValid() ? static_cast<int>(align.value<Qt::Alignment>())
+                                  : static_cast<int>(Qt::AlignCenter);
       const QRect cell(header_->sectionViewportPosition(column) + 2, y,
                        header_->sectionSize(column) - 4, height - 1);
-      painter.drawText(cell, flags, model_->data(index, Qt::DisplayRole).toString());
+      const QString text = model_->data(index, Qt::DisplayRole).toString();
+      // Clipped by its cell like any text; one wider than the cell starts at its left edge,
+      // as a heading does, so that its beginning shows.
+      if ((flags & Qt::AlignHCenter) && painter.fontMetrics().horizontalAdvance(text) > cell.width())
+        flags = (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+      painter.drawText(cell, flags, text);
     }
     painter.setPen(dotted);
     painter.drawLine(0, y + height - 1, width - 1, y + height - 1);

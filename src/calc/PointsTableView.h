@@ -9,10 +9,10 @@ class QHeaderView;
 // row ten million as at row one thousand, and no memory is kept per row; a general table view
 // keeps a size per row and walks them all at every batch.
 //
-// Cells show the model's text centred in its foreground colour, clipped by their cell; thin
-// dotted lines between rows and a thin solid line between the columns. One row can be
-// selected, none needs to be. The scroll position is a row number; it goes back to the top
-// when the model is reset.
+// Cells show the model's text centred in its foreground colour, clipped by their cell; a text
+// wider than its cell starts at the cell's left edge, as a heading does. Thin dotted lines
+// between rows and a thin solid line between the columns. One row can be selected, none needs
+// to be. The scroll position is a row number; it goes back to the top when the model is reset.
 class PointsTableView : public QAbstractScrollArea {
   Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "BoundedMessageBoxes.h"
+
 namespace platform {
 namespace {
 
@@ -31,7 +33,11 @@ Slot<Printers> gPrinters{nullptr, &makeQtPrinters};
 
 }  // namespace
 
-MessageBoxes& messages() { return gMessages.get(); }
+// The program's boxes bound their texts before the boxes in place (Qt's or a fake) see them.
+MessageBoxes& messages() {
+  static BoundedMessageBoxes bounded([]() -> MessageBoxes& { return gMessages.get(); });
+  return bounded;
+}
 Sound& sound() { return gSound.get(); }
 FileDialogs& fileDialogs() { return gFileDialogs.get(); }
 ColorPicker& colorPicker() { return gColorPicker.get(); }

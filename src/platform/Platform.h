@@ -9,7 +9,8 @@
 #include <memory>
 
 // The one place where the program reaches the desktop. Each accessor returns the current
-// implementation: the Qt one by default, a fake when a test installed one.
+// implementation: the Qt one by default, a fake when a test installed one. messages() hands
+// it every text bounded for the screen first (BoundedMessageBoxes).
 namespace platform {
 
 MessageBoxes& messages();

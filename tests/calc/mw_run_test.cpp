@@ -7,6 +7,7 @@
 #include "controls/CombiEditNumStd.h"
 #include "app/DocumentState.h"
 #include "graph/WGraph.h"
+#include "platform/BoundedText.h"
 #include "text/Format.h"
 
 #include <QLineEdit>
@@ -224,6 +225,38 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"Function F(x as double) as double\nDim k as Integer\nk = 0\nk = 7 \\ k\n"
                   "Return x\nEnd Function",
                   false, "k = 7 \\ k"}));
+
+TEST_F(RunTest, AHugeFaultyLineGivesABoxOfAFewShortLines) {
+  // A document's function of one 3 MB line with a syntax error: the box gets the start of the
+  // engine's message and of the faulty line, each cut with "…".
+  const QString function = "x " + QString(3'000'000, u'y');
+  mw->EFFonction->setPlainText(function);
+  mw->DoComputeGraph();
+  ASSERT_EQ(fake.messages->shown.size(), 1u);
+  const QString shown = fake.messages->shown[0].text;
+  const platform::DisplayLimits limits = platform::kMessageLimits;
+  EXPECT_LE(shown.size(), limits.lines * (limits.lineLength + 2));
+  const QStringList lines = shown.split(u'\n');
+  ASSERT_EQ(lines.size(), 2) << shown.left(500).toStdString();
+  EXPECT_EQ(lines[1], "D = x " + QString(limits.lineLength - 7, u'y') + QChar(platform::kEllipsis));
+  EXPECT_EQ(mw->EFFonction->toPlainText(), function);  // the editor keeps every character
+}
+
+TEST_F(RunTest, AHugeFirstLineTitlesTheGraphWithItsStart) {
+  const QString comment(3'000'000, u'a');
+  mw->EFFonction->setPlainText("Function F(x as double) as double ' " + comment +
+                               "\nReturn x\nEnd Function");
+  mw->DoComputeGraph();
+  EXPECT_TRUE(fake.messages->shown.empty());
+  EXPECT_TRUE(mw->TitreFull.endsWith(comment));  // the title itself stays whole
+  const QString start = QStringLiteral("Graph of Function F(x as double) as double ' aaa");
+  const qsizetype most = platform::kTitleLimits.lineLength;
+  EXPECT_TRUE(WGraph().windowTitle().startsWith(start));
+  EXPECT_EQ(WGraph().windowTitle().size(), most);
+  mw->STFunctionInv_MouseDown(0, 0);  // the inverse mode titles the graph anew
+  EXPECT_TRUE(WGraph().windowTitle().startsWith("Inv(Function F(x as double) as double ' aaa"));
+  EXPECT_EQ(WGraph().windowTitle().size(), most);
+}
 
 TEST_F(RunTest, RunTimeErrorKeepsThePointsComputedBefore) {
   mw->EFFonction->setPlainText(QStringLiteral(

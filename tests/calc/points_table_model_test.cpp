@@ -1,4 +1,5 @@
 #include "calc/PointsTableModel.h"
+#include "document/TableExport.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,55 @@ TEST(PointsTableModel, EveryRowReadsBackAcrossBlocks) {
   EXPECT_EQ(model.cellText(n + 2, 1), QStringLiteral("big"));
   EXPECT_EQ(model.lineText(n + 3), "");  // beyond the table
   EXPECT_EQ(model.cellText(-1, 0), QString());
+}
+
+TEST(PointsTableModel, AHugeLineShowsItsStartAndExportsWhole) {
+  // A function that prints lines of 32 MiB: each cell shows one line of a screenful at most,
+  // read from the start of the row; the table keeps every byte for the export.
+  const std::string ones(std::size_t{32} << 20, '1');
+  const auto repeated = [](std::string_view piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  const std::string accents = repeated("\xC3\xA9", 1 << 20);  // é, two bytes
+  const std::string pairs = repeated("\xF0\x9D\x91\xA5", 1 << 20);  // four bytes
+  const std::string lines[] = {ones + ";-2", "+1.0;" + accents, "line one\nline two;3", pairs};
+  PointsTableModel model;
+  for (const std::string& line : lines) model.appendRow(line, false);
+  model.flush();
+
+  const QString dots(QChar(u'\u2026'));
+  struct Case {
+    int row, column;
+    QString shown;
+  };
+  const Case cases[] = {
+      {0, 0, QString(511, u'1') + dots},
+      {0, 1, QStringLiteral("-2")},
+      {1, 0, QStringLiteral("+1.0")},
+      {1, 1, QString(511, QChar(0xE9)) + dots},
+      {2, 0, "line one" + dots},  // a cell is one row high
+      {2, 1, QStringLiteral("3")},
+      {3, 0, QString::fromUtf8("\xF0\x9D\x91\xA5").repeated(511) + dots},  // no half character
+      {3, 1, QString()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(model.data(model.index(c.row, c.column)).toString(), c.shown)
+        << c.row << "," << c.column;
+  }
+
+  EXPECT_EQ(model.lineText(0), lines[0]);
+  EXPECT_EQ(model.cellText(1, 1).toUtf8().toStdString(), accents);
+  const QByteArray csv =
+      TableCsv(QStringLiteral("f"), model.rowCount(),
+               [&](int row, int column) { return model.cellText(row, column); });
+  // "x;f", then each line as printed (the last one gets its empty f(x) field).
+  EXPECT_EQ(csv.size(), static_cast<qsizetype>(4 + lines[0].size() + 1 + lines[1].size() + 1 +
+                                               lines[2].size() + 1 + pairs.size() + 2));
+  EXPECT_TRUE(csv.contains(QByteArray::fromStdString(ones + ";-2\n")));
+  EXPECT_TRUE(csv.endsWith(QByteArray::fromStdString(pairs + ";\n")));
 }
 
 TEST(PointsTableModel, MillionRowsStayCompact) {

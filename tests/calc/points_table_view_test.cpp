@@ -6,6 +6,7 @@
 #include "controls/CombiEditNumStd.h"
 
 #include <QImage>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -115,6 +116,31 @@ TEST_F(StandaloneView, DottedLinesBetweenRowsSolidLineBetweenColumnsColouredText
   EXPECT_EQ(count(1, 1, red), 0);
   EXPECT_GT(count(0, 0, dark), 0);
   EXPECT_EQ(count(0, 0, red) + count(0, 0, blue), 0);
+}
+
+TEST_F(StandaloneView, AHugeCellPaintsAtOnceFromItsLeftEdge) {
+  // Three lines of 32 MiB once held the window black for seconds at every repaint. Each is an
+  // "8" and blanks: centred, the cell would show blanks only.
+  const std::string huge = "8" + std::string(std::size_t{32} << 20, ' ') + ";-1";
+  for (int i = 0; i < 3; ++i) model.appendRow(huge, true);
+  model.appendRow("+1;+2", false);
+  model.flush();
+  QElapsedTimer clock;
+  clock.start();
+  const QImage image = view.viewport()->grab().toImage();
+  EXPECT_LT(clock.elapsed(), 3000);
+  // The first dark column of a cell: a text too wide starts at the cell's left edge, a short
+  // one stays centred.
+  const auto firstDark = [&](int row) {
+    const int h = view.rowHeight();
+    for (int x = 0; x < view.horizontalHeader()->sectionSize(0); ++x)
+      for (int y = row * h; y < (row + 1) * h - 1; ++y)
+        if (QColor(image.pixel(x, y)).value() < 90) return x;
+    return -1;
+  };
+  EXPECT_GE(firstDark(0), 0);
+  EXPECT_LE(firstDark(0), 4);
+  EXPECT_GT(firstDark(3), 20);
 }
 
 TEST_F(StandaloneView, OneRowIsSelectedByClickOrKeys) {
