@@ -14,7 +14,7 @@ struct Call : Expr {
     if (c.depth >= kMaxCallDepth ||
         static_cast<const char*>(__builtin_frame_address(0)) < c.stackLimit)
       c.fail("Stack overflow");
-    c.tick();
+    c.tick(proc->weight);
     FrameStore& f = proc->enter(c);
     for (std::size_t k = 0; k < args.size(); ++k) {
       const Param& p = proc->params[k];

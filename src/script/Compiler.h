@@ -50,6 +50,8 @@ private:
   bool atStatementEnd() const { return at(Tok::Newline) || at(Tok::End); }
   void expectStatementEnd();
   void skipNewlines();
+  // The stop request's weight of a loop or procedure whose text began at token `start`.
+  int weightSince(std::size_t start) const;
 
   // --- procedures
   void prescanProcedures();

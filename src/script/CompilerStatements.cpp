@@ -23,6 +23,11 @@ Compiler::Compiler(std::vector<Token> tokens, Program::Impl& program)
 
 // --- tokens -------------------------------------------------------------------------------
 
+int Compiler::weightSince(std::size_t start) const {
+  const std::size_t ticks = (pos_ - start) / kTokensPerTick;
+  return 1 + static_cast<int>(std::min<std::size_t>(ticks, kPollInterval));
+}
+
 const Token& Compiler::peek(std::size_t ahead) const {
   const std::size_t k = pos_ + ahead;
   return k < toks_.size() ? toks_[k] : toks_.back();
@@ -202,6 +207,7 @@ void Compiler::prescanProcedures() {
 
 // procedure := header newline block ("End Function" | "End Sub")
 void Compiler::parseProcedure() {
+  const std::size_t start = pos_;
   const Token& kw = cur();
   Procedure* p = headerAt_.at(pos_);
   Header h = parseHeader();
@@ -214,6 +220,7 @@ void Compiler::parseProcedure() {
   p->body = parseBlock(kw);
   if (h.isSub) expectEnd(kw, Tok::KwSub, "End Sub");
   else expectEnd(kw, Tok::KwFunction, "End Function");
+  p->weight = weightSince(start);
   scope_ = outer;
 }
 
@@ -449,6 +456,7 @@ Stmt* Compiler::parseIf() {
 
 // for := "For" name ["As" type] "=" expr "To" expr ["Step" expr] newline block "Next" [name]
 Stmt* Compiler::parseFor() {
+  const std::size_t start = pos_;
   const Token& kw = cur();
   ++pos_;
   const Token& name = expect(Tok::Ident, "name");
@@ -488,11 +496,13 @@ Stmt* Compiler::parseFor() {
     if (foldName(cur().text) != foldName(name.text)) expected(cur(), "Next " + name.text);
     ++pos_;
   }
+  s->weight = weightSince(start);
   return s;
 }
 
 // while := "While" condition newline block ("Wend" | "End While")
 Stmt* Compiler::parseWhile() {
+  const std::size_t start = pos_;
   const Token& kw = cur();
   ++pos_;
   auto* s = ar_.make<LoopStmt>();
@@ -503,6 +513,7 @@ Stmt* Compiler::parseWhile() {
   scope_->loops.push_back(Tok::KwWhile);
   s->body = parseBlock(kw);
   scope_->loops.pop_back();
+  s->weight = weightSince(start);
   if (accept(Tok::KwWend)) return s;
   if (at(Tok::End)) missing(kw, "Wend");
   expectEnd(kw, Tok::KwWhile, "Wend");
@@ -511,6 +522,7 @@ Stmt* Compiler::parseWhile() {
 
 // do := "Do" [("While" | "Until") condition] newline block "Loop" [("While" | "Until") condition]
 Stmt* Compiler::parseDo() {
+  const std::size_t start = pos_;
   const Token& kw = cur();
   ++pos_;
   auto* s = ar_.make<LoopStmt>();
@@ -534,6 +546,7 @@ Stmt* Compiler::parseDo() {
     operators_ = 0;
     s->postCond = parseCondition();
   }
+  s->weight = weightSince(start);
   return s;
 }
 

@@ -1,10 +1,9 @@
 #include "script/Lexer.h"
 
-#include <charconv>
-#include <cmath>
 #include <unordered_map>
 
 #include "script/Types.h"
+#include "text/Convert.h"
 
 namespace script {
 namespace {
@@ -124,9 +123,9 @@ std::vector<Token> tokenize(std::string_view src) {
       Token t;
       t.line = line;
       t.text = std::string(src.substr(i, j - i));
-      double value = 0;
-      auto res = std::from_chars(t.text.data(), t.text.data() + t.text.size(), value);
-      if (res.ec == std::errc::result_out_of_range) value = HUGE_VAL;  // only overflow can land here
+      // Read as Val reads numbers: too large a literal is an infinity, too small a one 0 (or
+      // the nearest subnormal).
+      const double value = text::Val(t.text);
       if (!isDouble && value <= 2147483647.0) {
         t.kind = Tok::IntLit;
         t.ival = static_cast<std::int32_t>(value);

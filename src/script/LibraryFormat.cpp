@@ -9,13 +9,16 @@ namespace script {
 namespace {
 
 void appendFormatted(Ctx& c, std::string& out, double v, const text::FormatPattern& p) {
-  char buf[text::kFormatBufferSize];
-  const std::size_t n = text::FormatTo(buf, v, p);
-  if (n <= sizeof buf) {
+  if (p.maxLength <= text::kFormatBufferSize) {
+    char buf[text::kFormatBufferSize];
+    const std::size_t n = text::FormatTo(buf, v, p);
     c.checkLength(out.size() + n);
     out.append(buf, n);
     return;
   }
+  // A long pattern costs its length at every call, however short the result: that is work
+  // that polls, as a long text's is.
+  c.work(p.maxLength);
   const std::string long_ = text::Format(v, p);
   c.checkLength(out.size() + long_.size());
   out += long_;
@@ -35,7 +38,11 @@ struct FormatAny final : Expr {
     const double v = value->d(c);
     Scratch t(c);
     const std::string_view p = patternText->sv(c, t.buf);
+    // Telling the pattern from the last one reads it whole, and a new one is read twice more
+    // (kept, compiled): work that polls, or a loop over a long pattern would hold the run.
+    c.work(p.size());
     if (!compiled || p != lastPattern) {
+      c.work(2 * p.size());
       lastPattern.assign(p);
       pattern = text::CompilePattern(p);
       compiled = true;

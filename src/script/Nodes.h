@@ -87,6 +87,7 @@ struct Procedure {
   int line = 0;
   int nums = 0, strs = 0, arrays = 0;   // frame layout
   Block* body = nullptr;
+  int weight = 1;                       // of each call, for the stop request (kTokensPerTick)
 
   // Run-time: one reusable frame per level of recursion reached so far.
   std::vector<std::unique_ptr<FrameStore>> frames;

@@ -51,9 +51,10 @@ struct Ctx {
     a = f.arrays.data();
   }
 
-  // Called at backward jumps and calls; asks the host only every kPollInterval times.
-  void tick() {
-    if (--pollCountdown <= 0) pollHost();
+  // Called at backward jumps and calls, with the weight of the loop or procedure; asks the host
+  // only every kPollInterval of them.
+  void tick(int weight) {
+    if ((pollCountdown -= weight) <= 0) pollHost();
   }
   void pollHost();
 

@@ -99,7 +99,7 @@ Flow runFor(Ctx& c, const ForStmt& f, Get get) {
     const Flow fl = f.body->exec(c);
     if (fl == Flow::ExitFor) break;
     if (fl != Flow::Normal) return fl;
-    c.tick();
+    c.tick(f.weight);
     if constexpr (std::is_same_v<T, double>) {
       if (step != step) break;
       counter<T>(c, f.slot) += step;
@@ -131,7 +131,7 @@ Flow runForByOne(Ctx& c, const ForStmt& f) {
         return fl;
       }
     }
-    c.tick();
+    c.tick(f.weight);
     const std::int32_t v = c.n[slot].i;
     if (v == std::numeric_limits<std::int32_t>::max()) break;
     c.n[slot].i = v + 1;
@@ -160,7 +160,7 @@ Flow LoopStmt::exec(Ctx& c) {
       c.line = postLine;
       if (postCond->b(c) != (post == Test::While)) break;
     }
-    c.tick();
+    c.tick(weight);
   }
   return Flow::Normal;
 }

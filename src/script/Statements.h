@@ -95,6 +95,7 @@ struct ForStmt final : Stmt {
   Expr* to = nullptr;
   Expr* step = nullptr;   // null: 1
   Block* body = nullptr;
+  int weight = 1;         // of each turn, for the stop request (kTokensPerTick)
 };
 
 struct LoopStmt final : Stmt {   // While/Wend and Do/Loop
@@ -106,6 +107,7 @@ struct LoopStmt final : Stmt {   // While/Wend and Do/Loop
   Expr* postCond = nullptr;
   int postLine = 0;
   Block* body = nullptr;
+  int weight = 1;         // of each turn, for the stop request (kTokensPerTick)
 };
 
 struct ExitStmt final : Stmt {

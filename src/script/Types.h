@@ -31,6 +31,9 @@ constexpr std::size_t kMemoryCheckFrom = std::size_t{64} << 10;
 constexpr std::size_t kLargeTextBytesPerCheck = std::size_t{16} << 20;
 constexpr int kPollsPerMemoryCheck = 16;
 constexpr int kPollInterval = 1024;     // backward jumps and calls between two looks at the host
+// A loop or procedure whose text is long runs long between two jumps: each jump or call of it
+// counts once more per kTokensPerTick tokens of its text (at most kPollInterval times).
+constexpr int kTokensPerTick = 64;
 constexpr int kMaxNesting = 200;        // blocks and parentheses, so compiling never overflows the stack
 
 // Numbers passed with a compile error; the message says the rest.

@@ -11,14 +11,25 @@ FormatPattern CompilePattern(std::string_view pattern) {
   enum class Stage { Before, Digits, After } stage = Stage::Before;
   bool sawSign = false;
   bool sawPoint = false;
-  for (const char c : pattern) {
-    if (c == '"') continue;
+  // A character copied as it stands, outside the digits. A pattern may be as long as any text,
+  // so such characters are copied a run at a time, not one by one.
+  auto copied = [&](char c) {
+    if (c == '"' || ((c == '+' || c == '-') && !sawSign)) return false;
+    return stage == Stage::After || (c != '0' && c != '#' && c != '.');
+  };
+  for (std::size_t i = 0; i < pattern.size();) {
+    const char c = pattern[i];
+    if (c == '"') {
+      ++i;
+      continue;
+    }
     if ((c == '+' || c == '-') && !sawSign) {
       sawSign = true;
       p.plus = c == '+';
       if (stage == Stage::Digits) stage = Stage::After;
       p.signBefore = stage == Stage::Before;
       p.signOffset = p.signBefore ? p.before.size() : p.after.size();
+      ++i;
       continue;
     }
     if (stage != Stage::After && (c == '0' || c == '#' || (c == '.' && !sawPoint))) {
@@ -32,16 +43,21 @@ FormatPattern CompilePattern(std::string_view pattern) {
         ++p.maxDec;
         if (c == '0') ++p.minDec;
       }
+      ++i;
       continue;
     }
     if (stage == Stage::Digits && (c == 'e' || c == 'E')) {
       p.scientific = true;
       p.exponentLetter = c;
       stage = Stage::After;
+      ++i;
       continue;
     }
     if (stage == Stage::Digits) stage = Stage::After;
-    (stage == Stage::Before ? p.before : p.after) += c;
+    std::size_t end = i + 1;
+    while (end < pattern.size() && copied(pattern[end])) ++end;
+    (stage == Stage::Before ? p.before : p.after).append(pattern.substr(i, end - i));
+    i = end;
   }
   if (!sawSign) p.signOffset = p.before.size();  // the minus goes right before the digits
 

@@ -52,8 +52,9 @@ bool sameFolded(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-TextSearch::TextSearch(std::string_view find) : find_(find) {
+TextSearch::TextSearch(std::string_view find, const Meter& meter) : find_(find) {
   if (find_.empty()) return;
+  meter(find_.size());
   // Critical factorization: the later of the two greatest suffixes.
   const Suffix forward = maximalSuffix(find_, false);
   const Suffix backward = maximalSuffix(find_, true);

@@ -11,8 +11,8 @@ namespace text {
 
 class TextSearch {
 public:
-  // `find` must outlive the search.
-  explicit TextSearch(std::string_view find);
+  // `find` must outlive the search. Preparing goes through `find` once, which is reported.
+  explicit TextSearch(std::string_view find, const Meter& meter = {});
 
   // Byte offset of the first occurrence in `text` at or after byte `from`; npos when there is
   // none or when the searched text is empty.

@@ -17,23 +17,31 @@ int InStr(std::string_view text, std::string_view find, const Meter& meter) { re
 
 int InStr(int start, std::string_view text, std::string_view find, const Meter& meter) {
   const std::size_t from = SkipChars(text, 0, start > 1 ? static_cast<std::size_t>(start - 1) : 0, meter);
-  const std::size_t at = TextSearch(find).in(text, from, meter);
+  const std::size_t at = TextSearch(find, meter).in(text, from, meter);
   if (at == std::string_view::npos) return 0;
   return clampToInt(CountChars(text, 0, at, meter) + 1);
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view repl, const Meter& meter) {
   if (find.empty()) return std::string(text);
-  const TextSearch search(find);
+  const TextSearch search(find, meter);
   std::string out;
   out.reserve(text.size());
+  // The search reports the text it goes through; what is built here is reported too, since a
+  // short text with a long replacement builds far more than it reads.
+  std::size_t built = 0;
   std::size_t from = 0;
   for (std::size_t at = search.in(text, 0, meter); at != std::string_view::npos; at = search.in(text, from, meter)) {
     out.append(text.substr(from, at - from));
     out.append(repl);
+    if ((built += at - from + repl.size()) >= kMeterPiece) {
+      meter(built);
+      built = 0;
+    }
     from = at + find.size();
   }
   out.append(text.substr(from));
+  meter(built);
   return out;
 }
 

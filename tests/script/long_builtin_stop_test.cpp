@@ -41,6 +41,13 @@ const Call kLongCalls[] = {
     {"Left", "Len(Left(s, 1)) + Len(Left(s, 16000000))", "16000001"},
     {"UpperCase", "Right(UpperCase(s), 2)", "GH"},
     {"Val", "Val(s)", "0"},
+    // A short text with a long argument: the work is in the argument, the result is short.
+    {"InStrLongFind", "InStr(\"abc\", s)", "0"},
+    {"CountFieldsLongSeparator", "CountFields(\"abc\", s)", "1"},
+    {"NthFieldLongSeparator", "NthField(\"abc\", s, 1)", "abc"},
+    {"ReplaceAllLongFind", "ReplaceAll(\"abc\", s, \"x\")", "abc"},
+    {"ReplaceAllLongReplacement", "Len(ReplaceAll(\"a;b\", \";\", s))", "16777218"},
+    {"FormatLongPattern", "Len(Format(2, s))", "16777217"},
 };
 
 class LongCall : public testing::TestWithParam<Call> {};

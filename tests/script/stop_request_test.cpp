@@ -1,6 +1,8 @@
 // A long run can be stopped: the host is polled at backward jumps and calls, at a cheap rate.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "script/Engine.h"
 #include "script/recording_host.h"
 
@@ -49,5 +51,41 @@ TEST(StopRequest, AShortRunNeedNotPoll) {
   EXPECT_EQ(script::run("Dim k As Integer\nFor k = 1 To 10\nNext\nPrint k", host), script::Outcome::Done);
   EXPECT_EQ(host.printed, (std::vector<std::string>{"11"}));
 }
+
+// A loop or a function whose text is long runs long between two jumps: its turns count for more,
+// so the host is asked after a few turns, not after a thousand.
+std::string lines(const char* line, int times) {
+  std::string out;
+  for (int k = 0; k < times; ++k) out += line;
+  return out;
+}
+
+const std::string kLongBody = lines("  n = n + 1\n", 2000);
+
+const struct LongBody {
+  const char* name;
+  std::string source;
+} kLongBodies[] = {
+    {"For", "Dim i, n As Integer\nFor i = 1 To 100000\n  Print \"turn\"\n" + kLongBody + "Next"},
+    {"Do", "Dim n As Integer\nDo\n  Print \"turn\"\n" + kLongBody + "Loop Until n < 0"},
+    {"While", "Dim n As Integer\nWhile n >= 0\n  Print \"turn\"\n" + kLongBody + "Wend"},
+    {"Function", "Dim i, n As Integer\nFor i = 1 To 100000\n  Print \"turn\"\n  n = Bump(n)\nNext\n"
+                 "Function Bump(n As Integer) As Integer\n" + kLongBody + "  Return n\nEnd Function"},
+};
+
+class LongBodyRun : public testing::TestWithParam<LongBody> {};
+
+TEST_P(LongBodyRun, IsAskedAfterAFewTurns) {
+  RecordingHost host;
+  host.stopAfterPolls = 0;
+  EXPECT_EQ(script::run(GetParam().source, host), script::Outcome::RuntimeError);
+  ASSERT_EQ(host.runtimeErrors.size(), 1u);
+  EXPECT_EQ(host.runtimeErrors[0].message, "Stopped by the user");
+  EXPECT_GE(host.printed.size(), 1u);
+  EXPECT_LE(host.printed.size(), 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LongBodyRun, testing::ValuesIn(kLongBodies),
+                         [](const testing::TestParamInfo<LongBody>& i) { return i.param.name; });
 
 }  // namespace

@@ -157,6 +157,12 @@ TEST(Format, OtherPatternCharacters) {
       {"", -2.0, "-2"},
       {"+", 1e-7, "+1e-7"},
       {"e#", 4.0, "e4"},   // an "e" before the digits is text
+      // text runs end at a quote, at the first sign and, before the digits, at a digit or point
+      {"x-y#", 5.0, "xy5"},
+      {"x-y#", -5.0, "x-y5"},
+      {"a\"b#.0 0.#e-", -1.5, "ab1.5 0.#e-"},
+      {"ab+cd#", 7.0, "ab+cd7"},
+      {"ab.c", 7.0, "ab7c"},
   };
   expectAll(cases, std::size(cases));
 }

@@ -2,6 +2,7 @@
 // scan quadratic, and its work reported in pieces to a meter that may stop it.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -110,16 +111,19 @@ TEST(TextSearch, ManyFieldsOfALongText) {
   EXPECT_EQ(text::InStr(text, ";AAAAAAAAA;a;"), 0);
 }
 
-// Collects what a search reports; throws once asked to stop after `stopAfter` reports.
+// Collects what a search reports; throws once asked to stop after `stopAfter` reports, or
+// once the reports add up to `stopAtTotal`.
 struct Recorder {
   std::vector<std::size_t> reports;
   int stopAfter = -1;
+  std::size_t stopAtTotal = std::numeric_limits<std::size_t>::max();
   text::Meter meter() {
     return text::Meter(
         [](void* self, std::size_t bytes) {
           auto& r = *static_cast<Recorder*>(self);
           r.reports.push_back(bytes);
           if (r.stopAfter >= 0 && static_cast<int>(r.reports.size()) > r.stopAfter) throw std::runtime_error("stop");
+          if (r.total() >= r.stopAtTotal) throw std::runtime_error("stop");
         },
         this);
   }
@@ -164,6 +168,40 @@ TEST(TextSearch, AMeterThatThrowsStopsTheWork) {
     EXPECT_EQ(r.reports.size(), 3u) << c.name;
     EXPECT_LE(r.total(), 3 * (text::kMeterPiece + 8)) << c.name;
   }
+}
+
+TEST(TextSearch, PreparingALongSearchedTextIsReported) {
+  // The text is short, so the search itself looks at nearly nothing: the work is in `find`.
+  const std::string find(8 << 20, 'x');
+  const struct {
+    const char* name;
+    void (*work)(const std::string&, const text::Meter&);
+  } cases[] = {
+      {"InStr", [](const std::string& f, const text::Meter& m) { EXPECT_EQ(text::InStr("abc", f, m), 0); }},
+      {"NthField", [](const std::string& f, const text::Meter& m) { EXPECT_EQ(text::NthField("abc", f, 1, m), "abc"); }},
+      {"CountFields", [](const std::string& f, const text::Meter& m) { EXPECT_EQ(text::CountFields("abc", f, m), 1); }},
+      {"ReplaceAll", [](const std::string& f, const text::Meter& m) { EXPECT_EQ(text::ReplaceAll("abc", f, "y", m), "abc"); }},
+  };
+  for (const auto& c : cases) {
+    Recorder r;
+    c.work(find, r.meter());
+    EXPECT_GE(r.total(), find.size()) << c.name;
+  }
+}
+
+TEST(TextSearch, ReplaceAllReportsWhatItBuilds) {
+  // 32 bytes read, 64 MiB built.
+  const std::string text(32, ';');
+  const std::string repl(2 << 20, 'r');
+  Recorder whole;
+  EXPECT_EQ(text::ReplaceAll(text, ";", repl, whole.meter()).size(), 32 * repl.size());
+  EXPECT_GE(whole.total(), 32 * repl.size());
+
+  // A meter that stops the work ends it early, not once the whole result is built.
+  Recorder stopped;
+  stopped.stopAtTotal = 4 << 20;
+  EXPECT_THROW(text::ReplaceAll(text, ";", repl, stopped.meter()), std::runtime_error);
+  EXPECT_LT(stopped.total(), std::size_t{4 << 20} + repl.size() + text::kMeterPiece);
 }
 
 }  // namespace
