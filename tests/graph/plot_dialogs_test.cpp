@@ -348,7 +348,7 @@ TEST_F(PlotDialogs, ManualBoundsAreCheckedAtOk) {
     const char* what;
     const char* bounds[4];
     QStringList lines;  // empty: accepted
-    graph::Window taken;  // when accepted
+    graph::Window taken{};  // when accepted
   };
   const QString x = QStringLiteral("Screen Xmin greater than Screen Xmax");
   const QString y = QStringLiteral("Screen Ymin greater than Screen Ymax");
