@@ -12,6 +12,7 @@
 #include "ui/AutoLangModule.h"
 #include "ui/RovezBasic.h"
 #include "ui/Tools.h"
+#include "ui/Translated.h"
 #include "update/SparkleModule.h"
 
 #include <QFileInfo>
@@ -54,9 +55,9 @@ PreferencesData currentPreferences(const TApp& app) {
 void applyPreferences(TApp& app, const PreferencesData& d) {
   app.Longueur = d.longueur;
   app.Unit = d.unit;
-  // Only 0..2 name a language: another index would leave the pop-up without a row and the
-  // help without a document.
-  RovezBasic::Langage = std::clamp(d.langage, 0, 2);
+  // Only the languages' indexes name one: another would leave the pop-up without a row and
+  // the help without a document.
+  RovezBasic::Langage = std::clamp(d.langage, 0, lang::kLanguageCount - 1);
   app.Orientation = d.orientation;
   // Remembered only; kept where the window would stay clear of the tool palette.
   RovezBasic::MWTop = std::max(100, d.mwTop);

@@ -3,6 +3,7 @@
 #include "app/MenuDispatch.h"
 #include "app/MenuTree.h"
 #include "platform/Guard.h"
+#include "ui/Translated.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QPointer>
 
-#include <array>
 #include <stdexcept>
 
 namespace {
@@ -188,16 +188,26 @@ QAction* SubMenuSlot(int k) {
 }
 
 void SetDocumentItemCaptions(int langage) {
-  if (langage < 0 || langage > 2) return;
-  using Words = std::array<const char*, 3>;  // English, French, German
-  const auto set = [langage](QAction* item, const Words& w) {
-    if (item) item->setText(QString::fromUtf8(w[static_cast<std::size_t>(langage)]));
+  const std::optional<lang::Language> language = lang::LanguageOf(langage);
+  if (!language) return;
+  static constexpr struct {
+    QAction* (*item)();
+    lang::Translated caption;
+  } captions[] = {
+      {MenuOpen, {u"Open", u"Ouvrir", u"Öffnen"}},
+      {MenuSave, {u"Save", u"Enregistrer", u"Speichern"}},
+      {MenuSaveAs, {u"Save As...", u"Enregistrer Sous...", u"Speichern under..."}},
+      {MenuSaveCSV,
+       {u"Save table As CSV File...",
+        u"Enregistrer la table en fichier CSV...",
+        u"Speichern Tabelle als CSV-Datei..."}},
+      {MenuSavePict,
+       {u"Save the Picture As (.jpg)...",
+        u"Enregistrer l'image (.jpg)...",
+        u"Bild speichern (.jpg)..."}},
+      {MenuPrintPicture, {u"Print the picture", u"Imprimer l'image", u"Drucken des Bildes"}},
+      {MenuPrintTable, {u"Print the table", u"Imprimer la table", u"Drucken der Tabelle"}},
   };
-  set(MenuOpen(), {"Open", "Ouvrir", "Öffnen"});
-  set(MenuSave(), {"Save", "Enregistrer", "Speichern"});
-  set(MenuSaveAs(), {"Save As...", "Enregistrer Sous...", "Speichern under..."});
-  set(MenuSaveCSV(), {"Save table As CSV File...", "Enregistrer la table en fichier CSV...", "Speichern Tabelle als CSV-Datei..."});
-  set(MenuSavePict(), {"Save the Picture As (.jpg)...", "Enregistrer l'image (.jpg)...", "Bild speichern (.jpg)..."});
-  set(MenuPrintPicture(), {"Print the picture", "Imprimer l'image", "Drucken des Bildes"});
-  set(MenuPrintTable(), {"Print the table", "Imprimer la table", "Drucken der Tabelle"});
+  for (const auto& row : captions)
+    if (QAction* item = row.item()) item->setText(row.caption.in(*language));
 }

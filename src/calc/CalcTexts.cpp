@@ -2,15 +2,11 @@
 
 #include "platform/StartValues.h"
 #include "ui/RovezBasic.h"
-
-#include <array>
+#include "ui/Translated.h"
 
 namespace Calc {
 
 namespace {
-
-// One text in English, French and German.
-using Words = std::array<const char*, 3>;
 
 // Every variable of the module, with the values the header gives it.
 platform::StartValues gStart(std::tie(
@@ -23,48 +19,86 @@ platform::StartValues gStart(std::tie(
     StrSaveLocation, StrSaveAction, StrNotOrdinata, StrTooNewDataVersion1, StrTooNewDataVersion2,
     StrXminXmaxError, StrFontSize, StrMantisseSize, StrStrokeParameters, StrPlotButton));
 
+// A text of the module and its words in every language.
+struct TextVariable {
+  QString* variable;
+  lang::Translated words;
+};
+
+constexpr TextVariable kTexts[] = {
+    {&STFormText, {u"Function y = f(x)", u"Fonction y = f(x)", u"Funktion y = f(x)"}},
+    {&STInvFormText,
+     {u"Inverse function x = f (y)",
+      u"Fonction inverse x = f(y)",
+      u"Inverse Funktion x = f (y)"}},
+    {&StrNbrOfPoints, {u"Number of points", u"Nombre de points", u"Anzahl der Punkte"}},
+    {&StrInitialValue, {u"Name\tValue", u"Nom\tValeur", u"Name\tWert"}},
+    {&StrGraph, {u"Graph of ", u"Graphe de ", u"Graph von "}},
+    {&StrArg, {u"Argument ", u"Argument ", u"Argument "}},
+    {&StrStrokeThickness, {u"Line width", u"Épaisseur du trait", u"Strichstärke"}},
+    {&StrAxisThickness,
+     {u"Line width of axes",
+      u"Épaisseur du trait des axes",
+      u"Linienbreite der Achsen"}},
+    {&StrPaperColor, {u"Color of paper", u"Couleur du papier", u"Papier Farbe"}},
+    {&StrStrokeColor, {u"Line Color", u"Couleur du trait", u"Linien Farbe"}},
+    {&StrAxisColor, {u"Axis color", u"Couleur des axes", u"Achsen Farbe"}},
+    {&StrCrop, {u"Fit the curve", u"Recadrer la courbe", u"Abbildung rahmen"}},
+    {&StrScreenXmin, {u"Screen Xmin", u"Écran Xmin", u"Bildschirm Xmin"}},
+    {&StrScreenXmax, {u"Screen Xmax", u"Écran Xmax", u"Bildschirm Xmax"}},
+    {&StrScreenYmin, {u"Screen Ymin", u"Écran Ymin", u"Bildschirm Ymin"}},
+    {&StrScreenYmax, {u"Screen Ymax", u"Écran Ymax", u"Bildschirm Ymax"}},
+    {&StrMarginAuto, {u"Margin automatic", u"Marge automatique", u"Seitenrand automatisch"}},
+    {&StrMarginManu, {u"Margin manual", u"Marge manuelle", u"Seitenrand handbetrieben"}},
+    {&StrMarginPercent, {u"Margin in %", u"Marge en %", u"Seitenrand in %"}},
+    {&StrInvalidExtrema,
+     {u"The extrema of the window are incorrect.",
+      u"Les extrema de la fenêtre sont incorrects.",
+      u"Die Extrema des Fensters sind falsch."}},
+    {&StrErrorAtLine, {u" at line ", u" à la ligne ", u" in Linie "}},
+    {&StrRuntimeError,
+     {u"Runtime exception at line ",
+      u"Runtime exception à la ligne ",
+      u"Runtime Exception at line "}},
+    {&StrPlotButton, {u"Plot function", u"Tracer la fonction", u"Plot-Funktion"}},
+    {&StrUntitled, {u"Untitled", u"Sans_titre", u"Namenlos"}},
+    {&StrSaveLocation,
+     {u"Choose where to save of your data",
+      u"Choisissez l'emplacement d'enregistrement de vos données",
+      u"Wählen Sie, wo Sie Ihre Daten retten"}},
+    {&StrSaveAction, {u"Saving", u"Sauvegarde", u"Speichern"}},
+    {&StrNotOrdinata,
+     {u"This file is not a Ordinata",
+      u"Ce fichier n'est pas un Ordinata",
+      u"Diese Datei ist keine Ordinata"}},
+    {&StrTooNewDataVersion1,
+     {u"The version of this catalog (v",
+      u"La version de ce catalogue (v",
+      u"Die Version des Katalogs (v"}},
+    {&StrTooNewDataVersion2,
+     {u") is too new for this version of Ordinat. Make an update.",
+      u") est trop nouvelle pour cette version de Ordinat. Faites une mise à jour.",
+      u") ist zu neu für diese Version von Ordinat. Machen Sie ein Update."}},
+    {&StrXminXmaxError,
+     {u"Error: Xmin exceeds or is egal to Xmax ",
+      u"Erreur: Xmin est supérieur ou égal à Xmax",
+      u"Fehler: Xmin überschreitet oder egal Xmax"}},
+    {&StrFontSize, {u"Font size", u"Taille de la police", u"Schriftgröße"}},
+    {&StrMantisseSize, {u"Size of the mantissa", u"Taille de la mantisse", u"Größe der Mantisse"}},
+    {&StrStrokeParameters, {u"Plot settings", u"Paramètres du tracé", u"Plot-Einstellungen"}},
+};
+
+// Joins the two screen limits of the extrema errors.
+constexpr lang::Translated kGreaterThan{u" greater than ", u" supérieur à ", u" größer als "};
+
 }  // namespace
 
 void SetCalcLangage() {
-  const int lang = RovezBasic::Langage;
-  if (lang < 0 || lang > 2) return;
-  const auto t = [lang](const Words& w) { return QString::fromUtf8(w[static_cast<std::size_t>(lang)]); };
-
-  STFormText = t({"Function y = f(x)", "Fonction y = f(x)", "Funktion y = f(x)"});
-  STInvFormText = t({"Inverse function x = f (y)", "Fonction inverse x = f(y)", "Inverse Funktion x = f (y)"});
-  StrNbrOfPoints = t({"Number of points", "Nombre de points", "Anzahl der Punkte"});
-  StrInitialValue = t({"Name\tValue", "Nom\tValeur", "Name\tWert"});
-  StrGraph = t({"Graph of ", "Graphe de ", "Graph von "});
-  StrArg = t({"Argument ", "Argument ", "Argument "});
-  StrStrokeThickness = t({"Line width", "Épaisseur du trait", "Strichstärke"});
-  StrAxisThickness = t({"Line width of axes", "Épaisseur du trait des axes", "Linienbreite der Achsen"});
-  StrPaperColor = t({"Color of paper", "Couleur du papier", "Papier Farbe"});
-  StrStrokeColor = t({"Line Color", "Couleur du trait", "Linien Farbe"});
-  StrAxisColor = t({"Axis color", "Couleur des axes", "Achsen Farbe"});
-  StrCrop = t({"Fit the curve", "Recadrer la courbe", "Abbildung rahmen"});
-  StrScreenXmin = t({"Screen Xmin", "Écran Xmin", "Bildschirm Xmin"});
-  StrScreenXmax = t({"Screen Xmax", "Écran Xmax", "Bildschirm Xmax"});
-  StrScreenYmin = t({"Screen Ymin", "Écran Ymin", "Bildschirm Ymin"});
-  StrScreenYmax = t({"Screen Ymax", "Écran Ymax", "Bildschirm Ymax"});
-  StrMarginAuto = t({"Margin automatic", "Marge automatique", "Seitenrand automatisch"});
-  StrMarginManu = t({"Margin manual", "Marge manuelle", "Seitenrand handbetrieben"});
-  StrMarginPercent = t({"Margin in %", "Marge en %", "Seitenrand in %"});
-  StrErrorX = StrScreenXmin + t({" greater than ", " supérieur à ", " größer als "}) + StrScreenXmax;
-  StrErrorY = StrScreenYmin + t({" greater than ", " supérieur à ", " größer als "}) + StrScreenYmax;
-  StrInvalidExtrema = t({"The extrema of the window are incorrect.", "Les extrema de la fenêtre sont incorrects.", "Die Extrema des Fensters sind falsch."});
-  StrErrorAtLine = t({" at line ", " à la ligne ", " in Linie "});
-  StrRuntimeError = t({"Runtime exception at line ", "Runtime exception à la ligne ", "Runtime Exception at line "});
-  StrPlotButton = t({"Plot function", "Tracer la fonction", "Plot-Funktion"});
-  StrUntitled = t({"Untitled", "Sans_titre", "Namenlos"});
-  StrSaveLocation = t({"Choose where to save of your data", "Choisissez l'emplacement d'enregistrement de vos données", "Wählen Sie, wo Sie Ihre Daten retten"});
-  StrSaveAction = t({"Saving", "Sauvegarde", "Speichern"});
-  StrNotOrdinata = t({"This file is not a Ordinata", "Ce fichier n'est pas un Ordinata", "Diese Datei ist keine Ordinata"});
-  StrTooNewDataVersion1 = t({"The version of this catalog (v", "La version de ce catalogue (v", "Die Version des Katalogs (v"});
-  StrTooNewDataVersion2 = t({") is too new for this version of Ordinat. Make an update.", ") est trop nouvelle pour cette version de Ordinat. Faites une mise à jour.", ") ist zu neu für diese Version von Ordinat. Machen Sie ein Update."});
-  StrXminXmaxError = t({"Error: Xmin exceeds or is egal to Xmax ", "Erreur: Xmin est supérieur ou égal à Xmax", "Fehler: Xmin überschreitet oder egal Xmax"});
-  StrFontSize = t({"Font size", "Taille de la police", "Schriftgröße"});
-  StrMantisseSize = t({"Size of the mantissa", "Taille de la mantisse", "Größe der Mantisse"});
-  StrStrokeParameters = t({"Plot settings", "Paramètres du tracé", "Plot-Einstellungen"});
+  const std::optional<lang::Language> language = lang::LanguageOf(RovezBasic::Langage);
+  if (!language) return;
+  for (const TextVariable& text : kTexts) *text.variable = text.words.in(*language);
+  StrErrorX = StrScreenXmin + kGreaterThan.in(*language) + StrScreenXmax;
+  StrErrorY = StrScreenYmin + kGreaterThan.in(*language) + StrScreenYmax;
 }
 
 void ResetState() { gStart.restore(); }

@@ -4,10 +4,19 @@
 #include "text/Convert.h"
 #include "text/Format.h"
 #include "text/Rounding.h"
+#include "ui/Translated.h"
 
 namespace controls {
 
 namespace {
+
+// The range messages, cut at their comma to take the value and the limit.
+constexpr lang::Translated kBelowMinimum{u"The value (,) is less than the minimum allowed (",
+                                         u"La valeur (,) est inférieure au minimum permis (",
+                                         u"Der Wert (,) ist kleiner als die minimal zulässige ("};
+constexpr lang::Translated kAboveMaximum{u"The value (,) is greater than the maximum allowed (",
+                                         u"La valeur (,) est supérieure au maximum permis (",
+                                         u"Der Wert (,) ist größer als die maximal erlaubte ("};
 
 QString fromStd(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
@@ -82,22 +91,11 @@ QString withoutRefused(const QString& text, const ScanResult& refused) {
 }
 
 bool rangeTemplatesFor(std::int32_t langage, RangeTemplates& out) {
-  switch (langage) {
-    case 0:
-      out.below = QStringLiteral("The value (,) is less than the minimum allowed (");
-      out.above = QStringLiteral("The value (,) is greater than the maximum allowed (");
-      return true;
-    case 1:
-      out.below = QStringLiteral("La valeur (,) est inférieure au minimum permis (");
-      out.above = QStringLiteral("La valeur (,) est supérieure au maximum permis (");
-      return true;
-    case 2:
-      out.below = QStringLiteral("Der Wert (,) ist kleiner als die minimal zulässige (");
-      out.above = QStringLiteral("Der Wert (,) ist größer als die maximal erlaubte (");
-      return true;
-    default:
-      return false;
-  }
+  const std::optional<lang::Language> language = lang::LanguageOf(langage);
+  if (!language) return false;
+  out.below = kBelowMinimum.in(*language);
+  out.above = kAboveMaximum.in(*language);
+  return true;
 }
 
 QString rangeMessage(const QString& templ, const QString& value, const QString& limit) {

@@ -44,7 +44,7 @@ struct RangeTemplates {
   QString above;  // StrMax
 };
 
-// The templates for language 0, 1 or 2; false (and nothing written) for any other language.
+// The templates for a language; false (and nothing written) for an index outside the languages.
 bool rangeTemplatesFor(std::int32_t langage, RangeTemplates& out);
 
 // Text before the comma, the value, text after the comma, the limit and ")".

@@ -8,6 +8,7 @@
 #include "recent/RecentList.h"
 #include "ui/RequiredItem.h"
 #include "ui/RovezBasic.h"
+#include "ui/Translated.h"
 
 #include <QVariant>
 
@@ -25,6 +26,13 @@ QAction& slotItem(int k) {
 // Every variable of the module, with the values the header gives it.
 platform::StartValues gStart(std::tie(FilePathName, FileSurName, NbrRecents,
                                       IndexDefaultRecent, Swapped));
+
+// The captions of the submenu and of its clearing item.
+constexpr lang::Translated kOpenRecents{u"Open recents...", u"Ouvrir récents...",
+                                        u"Zuletzt geöffnete..."};
+constexpr lang::Translated kDeleteRecents{u"Delete recents files entries",
+                                          u"Effacer les entrées de fichiers récents",
+                                          u"Löschen Sie die Einträge der zuletzt Dateien"};
 }  // namespace
 
 void InitRecents() {
@@ -85,25 +93,10 @@ void UnCheckRecentsMenus() {
 }
 
 void SetLangageRecent() {
-  QString open, suppress;
-  switch (RovezBasic::Langage) {
-    case 0:
-      open = QStringLiteral("Open recents...");
-      suppress = QStringLiteral("Delete recents files entries");
-      break;
-    case 1:
-      open = QStringLiteral("Ouvrir récents...");
-      suppress = QStringLiteral("Effacer les entrées de fichiers récents");
-      break;
-    case 2:
-      open = QStringLiteral("Zuletzt geöffnete...");
-      suppress = QStringLiteral("Löschen Sie die Einträge der zuletzt Dateien");
-      break;
-    default:
-      return;
-  }
-  RequiredItem(MenuOpenRecent(), "MenuOpenRecent").setText(open);
-  RequiredItem(MenuSuppress(), "MenuSuppress").setText(suppress);
+  const std::optional<lang::Language> language = lang::LanguageOf(RovezBasic::Langage);
+  if (!language) return;
+  RequiredItem(MenuOpenRecent(), "MenuOpenRecent").setText(kOpenRecents.in(*language));
+  RequiredItem(MenuSuppress(), "MenuSuppress").setText(kDeleteRecents.in(*language));
 }
 
 void DoMenuRecents(std::int32_t slot) {

@@ -1,7 +1,10 @@
 #pragma once
+#include "ui/Translated.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 namespace RovezBasic {
 
@@ -27,7 +30,16 @@ struct LanguageTexts {
   QString HelpDocument;
 };
 
-// The texts of language 0, 1 or 2; nullptr for any other index.
+// One text of LanguageTexts in every language.
+struct LanguageTextRow {
+  QString LanguageTexts::*text;
+  lang::Translated words;
+};
+
+// The table TextsFor is built from: one row for each text.
+std::span<const LanguageTextRow> LanguageTextRows();
+
+// The texts of a language; nullptr for an index outside the languages.
 const LanguageTexts* TextsFor(std::int32_t langage);
 
 // The About menu item's caption and the About box's title.

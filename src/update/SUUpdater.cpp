@@ -17,7 +17,6 @@ QUrl& loaded() {
 }
 
 const UpdaterTexts& texts() { return UpdaterTextsFor(RovezBasic::Langage); }
-QString str(const char16_t* text) { return QString::fromUtf16(text); }
 
 // Only a web page is handed to the browser, whatever else a feed names.
 bool isWebPage(const QString& address) {
@@ -67,7 +66,7 @@ SUUpdater::~SUUpdater() = default;
 void SUUpdater::checkForUpdates() {
   if (checking()) {
     if (fetcher_->busy()) interactive_ = true;  // a silent check under way shows its outcome
-    platform::messages().plain(str(texts().underWay));
+    platform::messages().plain(texts().underWay);
     return;
   }
   start(true);
@@ -102,7 +101,7 @@ void SUUpdater::onFetched(const FetchResult& result) {
     showUpdate(*item);
   } else {
     Event_updaterDidNotFindUpdate();
-    if (interactive_) platform::messages().plain(str(texts().upToDate).arg(ownShortVersion_));
+    if (interactive_) platform::messages().plain(texts().upToDate.arg(ownShortVersion_));
   }
 }
 
@@ -110,25 +109,25 @@ void SUUpdater::showFailure(const CheckFailure& failure) {
   Event_didAbortWithError(failure);
   if (!interactive_) return;
   const UpdaterTexts& t = texts();
-  platform::messages().plain(str(t.failed) + QLatin1Char('\n') + FailureDetail(t, failure));
+  platform::messages().plain(t.failed + QLatin1Char('\n') + FailureDetail(t, failure));
 }
 
 void SUUpdater::showUpdate(const SUAppcastItem& item) const {
   if (!interactive_) return;
   const UpdaterTexts& t = texts();
   const QString version = item.displayVersionString();
-  const QString text = str(t.newer).arg(version);
+  const QString text = t.newer.arg(version);
   const QString page = isWebPage(item.releaseNotesLink) ? item.releaseNotesLink
                        : isWebPage(item.link)           ? item.link
                                                         : QString();
   if (page.isEmpty()) {
     // No page to point to: the box says no more than that the version exists.
-    platform::messages().plain(text + QLatin1Char('\n') + str(t.yourVersion).arg(ownShortVersion_));
+    platform::messages().plain(text + QLatin1Char('\n') + t.yourVersion.arg(ownShortVersion_));
     return;
   }
   // One pass, so a "%" in the feed's version is not read as a place holder.
-  const QString explanation = str(t.newerExplanation).arg(version, ownShortVersion_);
-  if (platform::messages().offer(text, explanation, str(t.openReleasePage), str(t.later)) &&
+  const QString explanation = t.newerExplanation.arg(version, ownShortVersion_);
+  if (platform::messages().offer(text, explanation, t.openReleasePage, t.later) &&
       !platform::opener().openUrl(page))
-    platform::messages().plain(str(t.noBrowser).arg(page));
+    platform::messages().plain(t.noBrowser.arg(page));
 }

@@ -2,6 +2,7 @@
 #include "ui/PrefsDlg.h"
 #include "ui/RequiredItem.h"
 #include "ui/RovezBasic.h"
+#include "ui/Translated.h"
 #include "update/SparkleModule.h"
 #include "update/UpdateDlg.h"
 #include "update/WEventLog.h"
@@ -11,57 +12,69 @@
 
 namespace SparkleModule {
 
+namespace {
+
+constexpr lang::Translated kInitError{u"Failed to initialize Sparkle",
+                                      u"Echec à l'initialisation de Sparkle",
+                                      u"Fehler bei der Initialisierung von Sparkle"};
+constexpr lang::Translated kMenu{u"Check for update", u"Vérifier les mises à jour",
+                                 u"Nach Updates suchen"};
+constexpr lang::Translated kCheckBox{u"Check for updates at start",
+                                     u"Vérifier les mises à jour au démarrage",
+                                     u"Nach Updates beim Start"};
+// The two lines of the not-connected message.
+constexpr lang::Translated kNotConnected1{u"You are not connected to a network.",
+                                          u"Vous n'êtes pas connectés à un réseau.",
+                                          u"Sie sind nicht mit einem Netzwerk verbunden sind."};
+constexpr lang::Translated kNotConnected2{u"You cannot check for update...",
+                                          u"Vous ne pouvez vérifier les mises à jour...",
+                                          u"Sie können nicht nach Updates suchen..."};
+constexpr lang::Translated kVersionNumbers{u"Warging ! The version numbers",
+                                           u"Attention ! Les numéros de version",
+                                           u"Achtung! Die Versionsnummern"};
+constexpr lang::Translated kBadFormat{u" are not well formatted",
+                                      u" ne sont pas correctement formatés",
+                                      u" nicht korrekt formatiert"};
+constexpr lang::Translated kOr{u" or ", u" ou ", u" oder "};
+constexpr lang::Translated kWebPatient{u"Please wait, searching for updates on the web...",
+                                       u"Patientez SVP, recherche des mises à jour sur le web...",
+                                       u"Bitte warten, Suche nach Updates im Internet..."};
+constexpr lang::Translated kWarningForUpdate{
+    u"If the web link you seem blocked, during the audit of updates, click the menu Ordinata",
+    u"Si la liaison web vous parait bloquée, durant la vérification des mises à jour, cliquez "
+    u"sur le menu Ordinata",
+    u"Wenn die Web-Link scheinen stecken, bei der Überprüfung von Updates, klicken Sie auf das "
+    u"Menü Ordinata"};
+constexpr lang::Translated kDlgTitle{u"Checking update", u"Vérification des mises à jour",
+                                     u"Update-Prüfung aus"};
+constexpr lang::Translated kYes{u"Yes", u"Oui", u"Ja"};
+constexpr lang::Translated kNo{u"No", u"Non", u"Nein"};
+constexpr lang::Translated kAbort{u"Abort", u"Abandonner", u"Aufgeben"};
+constexpr lang::Translated kEventLogTitle{u"Events Log", u"Registre des événements",
+                                          u"Bericht der Ereignisse"};
+
+}  // namespace
+
 void SetLangageSparkle() {
-  struct Texts {
-    const char16_t *initError, *menu, *checkBox, *notConnected1, *notConnected2, *versionNumbers,
-        *badFormat, *orText, *webPatient, *warningForUpdate, *dlgTitle, *yes, *no, *abort,
-        *eventLogTitle;
-  };
-  static const Texts all[3] = {
-      {u"Failed to initialize Sparkle", u"Check for update", u"Check for updates at start",
-       u"You are not connected to a network.", u"You cannot check for update...",
-       u"Warging ! The version numbers", u" are not well formatted", u" or ",
-       u"Please wait, searching for updates on the web...",
-       u"If the web link you seem blocked, during the audit of updates, click the menu "
-       u"Ordinata",
-       u"Checking update", u"Yes", u"No", u"Abort", u"Events Log"},
-      {u"Echec à l'initialisation de Sparkle", u"Vérifier les mises à jour",
-       u"Vérifier les mises à jour au démarrage", u"Vous n'êtes pas connectés à un réseau.",
-       u"Vous ne pouvez vérifier les mises à jour...", u"Attention ! Les numéros de version",
-       u" ne sont pas correctement formatés", u" ou ",
-       u"Patientez SVP, recherche des mises à jour sur le web...",
-       u"Si la liaison web vous parait bloquée, durant la vérification des mises à jour, "
-       u"cliquez sur le menu Ordinata",
-       u"Vérification des mises à jour", u"Oui", u"Non", u"Abandonner",
-       u"Registre des événements"},
-      {u"Fehler bei der Initialisierung von Sparkle", u"Nach Updates suchen",
-       u"Nach Updates beim Start", u"Sie sind nicht mit einem Netzwerk verbunden sind.",
-       u"Sie können nicht nach Updates suchen...", u"Achtung! Die Versionsnummern",
-       u" nicht korrekt formatiert", u" oder ", u"Bitte warten, Suche nach Updates im Internet...",
-       u"Wenn die Web-Link scheinen stecken, bei der Überprüfung von Updates, klicken Sie auf das "
-       u"Menü Ordinata",
-       u"Update-Prüfung aus", u"Ja", u"Nein", u"Aufgeben", u"Bericht der Ereignisse"},
-  };
-  const int lang = RovezBasic::Langage;
-  if (lang < 0 || lang > 2) return;
-  const Texts& t = all[lang];
-  StrSparkleInitError = QString::fromUtf16(t.initError);
-  RequiredItem(MenuCheckUpdate(), "MenuCheckUpdate").setText(QString::fromUtf16(t.menu));
-  PrefsDlg().CBUpdAtStart->setText(QString::fromUtf16(t.checkBox));
-  StrNotWebConnected = QString::fromUtf16(t.notConnected1) + QLatin1Char('\n') +
-                       QString::fromUtf16(t.notConnected2);
+  const std::optional<lang::Language> language = lang::LanguageOf(RovezBasic::Langage);
+  if (!language) return;
+  const lang::Language l = *language;
+  StrSparkleInitError = kInitError.in(l);
+  RequiredItem(MenuCheckUpdate(), "MenuCheckUpdate").setText(kMenu.in(l));
+  PrefsDlg().CBUpdAtStart->setText(kCheckBox.in(l));
+  StrNotWebConnected = kNotConnected1.in(l) + QLatin1Char('\n') + kNotConnected2.in(l);
   // Each window through its accessor, which creates it hidden the first time.
-  UpdateDlg().setWindowTitle(QString::fromUtf16(t.dlgTitle));
+  UpdateDlg().setWindowTitle(kDlgTitle.in(l));
   UpdateDlg().PBOk->setText(QStringLiteral("Ok"));
-  UpdateDlg().PBYes->setText(QString::fromUtf16(t.yes));
-  UpdateDlg().PBNo->setText(QString::fromUtf16(t.no));
-  UpdateDlg().PBAbort->setText(QString::fromUtf16(t.abort));
-  StrVersionNumbers = QString::fromUtf16(t.versionNumbers);
-  StrBadFormat = QString::fromUtf16(t.badFormat);
-  StrOr = QString::fromUtf16(t.orText);
-  WEventLog().setWindowTitle(QString::fromUtf16(t.eventLogTitle));
-  StrWebPatient = QString::fromUtf16(t.webPatient);
-  StrWarningForUpdate = QString::fromUtf16(t.warningForUpdate);
+  UpdateDlg().PBYes->setText(kYes.in(l));
+  UpdateDlg().PBNo->setText(kNo.in(l));
+  UpdateDlg().PBAbort->setText(kAbort.in(l));
+  StrVersionNumbers = kVersionNumbers.in(l);
+  StrBadFormat = kBadFormat.in(l);
+  StrOr = kOr.in(l);
+  WEventLog().setWindowTitle(kEventLogTitle.in(l));
+  StrWebPatient = kWebPatient.in(l);
+  StrWarningForUpdate = kWarningForUpdate.in(l);
 }
 
 }  // namespace SparkleModule

@@ -7,6 +7,9 @@
 #if !__has_include("ui/RovezBasic.h")
 #error "ui/RovezBasic.h is missing from this library's view"
 #endif
+#if !__has_include("ui/Translated.h")
+#error "ui/Translated.h is missing from this library's view"
+#endif
 #if __has_include("calc/Calc.h")
 #error "calc/Calc.h lies above this library"
 #endif
