@@ -1,10 +1,12 @@
 #include "app/App.h"
+#include "app/AppStyle.h"
 #include "app/Geometry.h"
 #include "app/MainMenuBar.h"
 #include "app/Pictures.h"
 #include "app/SplashScreen.h"
 #include "app/WindowWiring.h"
 #include "calc/Calc.h"
+#include "calc/DecimalsLimits.h"
 #include "calc/MW.h"
 #include "platform/Platform.h"
 #include "recent/OpenRecentModule_200.h"
@@ -69,13 +71,9 @@ void TApp::Event_Open() {
   RovezBasic::SetLangage();
   SparkleModule::CheckAtStart = false;
 
-  AxisColor = 0xFF0000;
-  BgkColor = 0xFFF3CB;
-  StrokeColor = 0x000000;
-  AxisThickness = 1;
-  StrokeThickness = 2;
+  SetAppStyle(*this, graph::Style());
   PushGraphStyle(*this);
-  MantissaSize = 5;
+  MantissaSize = calc::kDefaultDecimals;
 
   ReadPreferences();
   RovezBasic::SetLangage();

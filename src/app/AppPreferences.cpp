@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/AppStyle.h"
 #include "app/PreferencesCodec.h"
 #include "app/PreferencesLines.h"
 #include "app/WindowWiring.h"
@@ -43,11 +44,7 @@ PreferencesData currentPreferences(const TApp& app) {
   d.indexDefaultRecent = OpenRecentModule_200::IndexDefaultRecent;
   d.checkAtStart = SparkleModule::CheckAtStart;
   d.automatic = AutoLangModule::Automatic;
-  d.axisColor = app.AxisColor;
-  d.bgkColor = app.BgkColor;
-  d.strokeColor = app.StrokeColor;
-  d.axisThickness = app.AxisThickness;
-  d.strokeThickness = app.StrokeThickness;
+  SetPreferencesStyle(d, AppStyle(app));
   d.mantissaSize = app.MantissaSize;
   return d;
 }
@@ -71,11 +68,7 @@ void applyPreferences(TApp& app, const PreferencesData& d) {
   } else {
     AutoLangModule::Automatic = d.automatic;
   }
-  app.AxisColor = d.axisColor;
-  app.BgkColor = d.bgkColor;
-  app.StrokeColor = d.strokeColor;
-  app.AxisThickness = d.axisThickness;
-  app.StrokeThickness = d.strokeThickness;
+  SetAppStyle(app, PreferencesStyle(d));
   PushGraphStyle(app);
   app.MantissaSize = d.mantissaSize;
 }

@@ -1,6 +1,7 @@
 #include "app/DocumentState.h"
 
 #include "app/App.h"
+#include "app/AppStyle.h"
 #include "app/WindowWiring.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
@@ -25,11 +26,7 @@ DocumentData GatherDocument() {
   d.Xmax = Calc::Xmax;
   d.Ymin = Calc::Ymin;
   d.Ymax = Calc::Ymax;
-  d.StrokeThickness = app.StrokeThickness;
-  d.AxisThickness = app.AxisThickness;
-  d.AxisColor = app.AxisColor;
-  d.BgkColor = app.BgkColor;
-  d.StrokeColor = app.StrokeColor;
+  SetDocumentStyle(d, AppStyle(app));
   d.Function = mw.EFFonction->toPlainText();
   return d;
 }
@@ -51,11 +48,7 @@ void ApplyDocument(const DecodeResult& read) {
     Calc::Xmax = d.Xmax;
     Calc::Ymin = d.Ymin;
     Calc::Ymax = d.Ymax;
-    app.StrokeThickness = d.StrokeThickness;
-    app.AxisThickness = d.AxisThickness;
-    app.AxisColor = d.AxisColor;
-    app.BgkColor = d.BgkColor;
-    app.StrokeColor = d.StrokeColor;
+    SetAppStyle(app, DocumentStyle(d));
     PushGraphStyle(app);
   }
   mw.EFFonction->setPlainText(d.Function);

@@ -65,10 +65,23 @@ void readColour(LineCursor& in, std::uint32_t& colour) {
 }
 
 void readWidth(LineCursor& in, std::int32_t& width) {
-  if (const auto line = in.next()) width = std::clamp(int32(*line), 1, 100);
+  if (const auto line = in.next())
+    width = std::clamp(int32(*line), graph::kMinPenWidth, graph::kMaxPenWidth);
 }
 
 }  // namespace
+
+graph::Style PreferencesStyle(const PreferencesData& data) {
+  return {data.bgkColor, data.strokeColor, data.axisColor, data.strokeThickness, data.axisThickness};
+}
+
+void SetPreferencesStyle(PreferencesData& data, const graph::Style& style) {
+  data.bgkColor = style.BgkColor;
+  data.strokeColor = style.StrokeColor;
+  data.axisColor = style.AxisColor;
+  data.strokeThickness = style.StrokeThickness;
+  data.axisThickness = style.AxisThickness;
+}
 
 PreferencesData DecodePreferences(QByteArrayView bytes, const PreferencesData& current) {
   PreferencesData d = current;

@@ -1,4 +1,7 @@
 #pragma once
+#include "calc/DecimalsLimits.h"
+#include "graph/GraphTypes.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringList>
@@ -20,15 +23,19 @@ struct PreferencesData {
   bool checkAtStart = false;
   bool automatic = true;               // the language follows the system's
   bool languageFromSystem = false;     // decoded: the file asks for the system's language now
-  std::uint32_t axisColor = 0xFF0000;  // 0xRRGGBB
-  std::uint32_t bgkColor = 0xFFF3CB;
-  std::uint32_t strokeColor = 0x000000;
-  std::int32_t axisThickness = 1;
-  std::int32_t strokeThickness = 2;
-  std::int32_t mantissaSize = 5;
+  std::uint32_t axisColor = graph::Style().AxisColor;  // 0xRRGGBB
+  std::uint32_t bgkColor = graph::Style().BgkColor;
+  std::uint32_t strokeColor = graph::Style().StrokeColor;
+  std::int32_t axisThickness = graph::Style().AxisThickness;
+  std::int32_t strokeThickness = graph::Style().StrokeThickness;
+  std::int32_t mantissaSize = calc::kDefaultDecimals;
 
   bool operator==(const PreferencesData&) const = default;
 };
+
+// The five style fields of the preferences, and back.
+graph::Style PreferencesStyle(const PreferencesData& data);
+void SetPreferencesStyle(PreferencesData& data, const graph::Style& style);
 
 // A real preferences file holds at most 15 paths; anything longer than this is damaged.
 inline constexpr qsizetype kMaxPreferencesBytes = 1 << 20;
@@ -36,8 +43,9 @@ inline constexpr qsizetype kMaxPreferencesBytes = 1 << 20;
 // Reads the file's lines over `current`, in one pass over the bytes, whatever they hold.
 // The recent paths are folded as they come (a listed path is swapped with the newest, the
 // oldest dropped past 15) and end at the count or at the first line holding a number (the
-// default index), pen widths are brought into 1..100, and a colour component that is not a
-// number keeps its current value. Lines past the end of the file are values it lacks.
+// default index), pen widths are brought into graph::kMinPenWidth..kMaxPenWidth, and a colour
+// component that is not a number keeps its current value. Lines past the end of the file are
+// values it lacks.
 PreferencesData DecodePreferences(QByteArrayView bytes, const PreferencesData& current);
 
 // The whole file for `data`, every line of the newest format, "\n" after each.

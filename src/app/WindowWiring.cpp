@@ -1,6 +1,7 @@
 #include "app/WindowWiring.h"
 
 #include "app/App.h"
+#include "app/AppStyle.h"
 #include "app/MainMenuBar.h"
 #include "app/Pictures.h"
 #include "calc/MW.h"
@@ -10,10 +11,6 @@
 // Every signal below is emitted from inside a guarded handler of its window; the connections
 // are direct, so an error of the application's side goes back to that handler as before.
 namespace {
-
-graph::Style styleOf(const TApp& app) {
-  return {app.BgkColor, app.StrokeColor, app.AxisColor, app.StrokeThickness, app.AxisThickness};
-}
 
 void wireMainWindow(TApp& app, TMW& mw) {
   mw.showMenuBar(&MainMenuBar());
@@ -30,17 +27,12 @@ void wireMainWindow(TApp& app, TMW& mw) {
 }
 
 void wireGraphWindow(TApp& app, TWGraph& graph) {
-  graph.setStyle(styleOf(app));
+  graph.setStyle(AppStyle(app));
   const TMW* mw = platform::existingInstance<TMW>();
   graph.setInverse(mw && mw->FonctionInverse);
   // The restyle is the user's new default: kept in App and in the preferences file.
   QObject::connect(&graph, &TWGraph::styleChanged, &app, [&app, &graph] {
-    const graph::Style style = graph.style();
-    app.AxisColor = style.AxisColor;
-    app.AxisThickness = style.AxisThickness;
-    app.StrokeColor = style.StrokeColor;
-    app.StrokeThickness = style.StrokeThickness;
-    app.BgkColor = style.BgkColor;
+    SetAppStyle(app, graph.style());
     app.WritePreferences();  // a failure has shown its own message; the style stays applied
     app.UpdateAppMenus();
   });
@@ -62,5 +54,5 @@ void UnwireWindows() {
 }
 
 void PushGraphStyle(const TApp& app) {
-  if (TWGraph* graph = platform::existingInstance<TWGraph>()) graph->setStyle(styleOf(app));
+  if (TWGraph* graph = platform::existingInstance<TWGraph>()) graph->setStyle(AppStyle(app));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "calc/MarginLimits.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -28,7 +30,7 @@ inline double Xmax = 0.0;
 inline double Ymin = 0.0;
 inline double Ymax = 0.0;
 inline bool AutoMargin = true;
-inline std::int32_t AutoMarginValue = 5;
+inline std::int32_t AutoMarginValue = calc::kDefaultMargin;
 
 // Axis drawing.
 inline std::int32_t TicSize = 15;

@@ -112,7 +112,7 @@ public:
   // Set by the application once the window exists: the menu bar shown above the content (the
   // content keeps its height), the pictures of the arrow buttons (null: no icon), what
   // Event_CancelClose answers (without it the window stays open) and the mantissa size of the
-  // generated scripts (without it 5).
+  // generated scripts (without it calc::kDefaultDecimals).
   void showMenuBar(QMenuBar* bar);
   void setArrowIcons(const QImage* down, const QImage* up);
   void setCancelCloseHandler(std::function<bool()> handler);

@@ -3,6 +3,7 @@
 
 #include "calc/Calc.h"
 #include "calc/MWGeometry.h"
+#include "calc/PointsLimits.h"
 #include "calc/PointsTableView.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
@@ -17,9 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// As many points as a document may hold; more would exhaust memory before the run ends.
-constexpr std::int32_t kMostPoints = 10'000'000;
 
 void place(QWidget& w, const mwgeometry::Rect& r) { w.setGeometry(r.left, r.top, r.width, r.height); }
 
@@ -60,12 +58,12 @@ void TMW::DoResize() {
   // The field's design width, or more where the font draws the largest number wider.
   const std::int32_t pointsWidth =
       std::max(mwgeometry::kCombiFieldWidth,
-               CombiEditNumStd1->EditNumC()->WidthToShow(QString::number(kMostPoints)));
+               CombiEditNumStd1->EditNumC()->WidthToShow(QString::number(calc::kMaxPoints)));
   CombiEditNumStd1->Resize(mwgeometry::kCombiMargin, pointsWidth);
   CombiEditNumStd1->SetText(Calc::StrNbrOfPoints);
-  CombiEditNumStd1->SetValue(100);
-  CombiEditNumStd1->SetMinValue(2);
-  CombiEditNumStd1->SetMaxValue(kMostPoints);
+  CombiEditNumStd1->SetValue(calc::kDefaultPoints);
+  CombiEditNumStd1->SetMinValue(calc::kMinPoints);
+  CombiEditNumStd1->SetMaxValue(calc::kMaxPoints);
   CombiEditNumStd1->SetStep(100);
 
   for (CEditNum* field : {CEditNumXmin, CEditNumXmax}) {
@@ -94,7 +92,7 @@ void TMW::DoResize() {
   place(*CEditNumXmax, r.fieldXmax);
   CEditNumXmin->SetValue(-5.0);
   CEditNumXmax->SetValue(5.0);
-  CombiEditNumStd1->SetValue(100);
+  CombiEditNumStd1->SetValue(calc::kDefaultPoints);
   place(*PBGo, r.goButton);
   place(*STFunctionInv, r.modeLabel);
   place(*EFFonction, r.editor);

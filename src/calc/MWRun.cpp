@@ -2,7 +2,9 @@
 #include "calc/MW.h"
 
 #include "calc/Calc.h"
+#include "calc/DecimalsLimits.h"
 #include "calc/MWScriptHost.h"
+#include "calc/PointsLimits.h"
 #include "calc/PointsLine.h"
 #include "calc/PointsRecorder.h"
 #include "calc/PointsTableModel.h"
@@ -30,7 +32,7 @@ namespace {
 
 // More points than the number field allows are never expected; the arrays grow past it if a
 // user's function prints more.
-constexpr std::size_t kMostExpectedLines = 10'000'001;
+constexpr std::size_t kMostExpectedLines = std::size_t(calc::kMaxPoints) + 1;
 
 // Text size 0 is the toolkit's default size; the rows take their height from the font.
 void setTableTextSize(PointsTableView& table, int size) {
@@ -53,8 +55,9 @@ void TMW::DoComputeGraph() {
     platform::sound().beep();
     return;
   }
-  // The preferences file may hold any number; the dialog allows 2 to 10.
-  const int mantissaSize = std::clamp(mantissaSize_ ? mantissaSize_() : 5, 2, 10);
+  // The preferences file may hold any number; the run keeps to the dialog's range.
+  const int mantissaSize = std::clamp(mantissaSize_ ? mantissaSize_() : calc::kDefaultDecimals,
+                                      calc::kMinDecimals, calc::kMaxDecimals);
   setTableTextSize(*LB, mantissaSize >= 8 ? 10 : 0);
 
   Calc::NbrPt = text::toInt32(CombiEditNumStd1->GetValue());

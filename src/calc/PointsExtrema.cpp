@@ -1,6 +1,7 @@
 #include "calc/PointsExtrema.h"
 
 #include "calc/Calc.h"
+#include "calc/PointsLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,9 @@ namespace calc {
 
 namespace {
 bool haveFinite = false;
-// More room than the largest table the number-of-points field allows is never reserved.
-constexpr std::size_t kMaxReserve = 10'000'001;
+// More room than the largest table the number-of-points field allows (its intervals' ends) is
+// never reserved.
+constexpr std::size_t kMaxReserve = std::size_t(kMaxPoints) + 1;
 }  // namespace
 
 void BeginPoints(std::size_t expectedPoints) {

@@ -98,6 +98,18 @@ private:
 
 }  // namespace
 
+graph::Style DocumentStyle(const DocumentData& doc) {
+  return {doc.BgkColor, doc.StrokeColor, doc.AxisColor, doc.StrokeThickness, doc.AxisThickness};
+}
+
+void SetDocumentStyle(DocumentData& doc, const graph::Style& style) {
+  doc.BgkColor = style.BgkColor;
+  doc.StrokeColor = style.StrokeColor;
+  doc.AxisColor = style.AxisColor;
+  doc.StrokeThickness = style.StrokeThickness;
+  doc.AxisThickness = style.AxisThickness;
+}
+
 // The writer writes only what its reader accepts, so that a saved document always opens
 // again: a value out of its range goes to the nearest limit, NaN to 0 and an infinity to the
 // largest finite Double of its sign.
@@ -110,10 +122,10 @@ QByteArray EncodeDocument(const DocumentData& doc) {
     return std::isnan(v) ? 0.0 : std::clamp(v, -big, big);
   };
   DocumentData d = doc;
-  d.NbrPoints = limit(d.NbrPoints, kMinPoints, kMaxPoints);
-  d.AutoMarginValue = limit(d.AutoMarginValue, kMinMargin, kMaxMargin);
-  d.StrokeThickness = limit(d.StrokeThickness, kMinPen, kMaxPen);
-  d.AxisThickness = limit(d.AxisThickness, kMinPen, kMaxPen);
+  d.NbrPoints = limit(d.NbrPoints, calc::kMinPoints, calc::kMaxPoints);
+  d.AutoMarginValue = limit(d.AutoMarginValue, calc::kMinMargin, calc::kMaxMargin);
+  d.StrokeThickness = limit(d.StrokeThickness, graph::kMinPenWidth, graph::kMaxPenWidth);
+  d.AxisThickness = limit(d.AxisThickness, graph::kMinPenWidth, graph::kMaxPenWidth);
   for (double* v : {&d.XminField, &d.XmaxField, &d.Xmin, &d.Xmax, &d.Ymin, &d.Ymax})
     *v = finite(*v);
 
@@ -155,7 +167,7 @@ DecodeResult DecodeDocument(const QByteArray& bytes, const DocumentData& base) {
   DocumentData d = base;
   bool hasInterval = false, hasStyle = false;
   if (*version > 2) {
-    const auto points = in.ranged(kMinPoints, kMaxPoints);
+    const auto points = in.ranged(calc::kMinPoints, calc::kMaxPoints);
     const auto xmin = in.finite();
     const auto xmax = in.finite();
     if (!points || !xmin || !xmax) return r;
@@ -166,10 +178,10 @@ DecodeResult DecodeDocument(const QByteArray& bytes, const DocumentData& base) {
   }
   if (*version > 1) {
     const auto autoMargin = in.boolean();
-    const auto marginValue = in.ranged(kMinMargin, kMaxMargin);
+    const auto marginValue = in.ranged(calc::kMinMargin, calc::kMaxMargin);
     const auto x0 = in.finite(), x1 = in.finite(), y0 = in.finite(), y1 = in.finite();
-    const auto stroke = in.ranged(kMinPen, kMaxPen);
-    const auto axis = in.ranged(kMinPen, kMaxPen);
+    const auto stroke = in.ranged(graph::kMinPenWidth, graph::kMaxPenWidth);
+    const auto axis = in.ranged(graph::kMinPenWidth, graph::kMaxPenWidth);
     const auto axisColor = in.color(), bgkColor = in.color(), strokeColor = in.color();
     if (!autoMargin || !marginValue || !x0 || !x1 || !y0 || !y1 || !stroke || !axis ||
         !axisColor || !bgkColor || !strokeColor)

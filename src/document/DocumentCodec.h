@@ -1,4 +1,8 @@
 #pragma once
+#include "calc/MarginLimits.h"
+#include "calc/PointsLimits.h"
+#include "graph/GraphTypes.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,11 +18,11 @@ inline constexpr std::int32_t kDocumentVersion = 3;
 inline constexpr qint64 kMaxDocumentBytes = 10 * 1024 * 1024;
 
 struct DocumentData {
-  std::int32_t NbrPoints = 100;
+  std::int32_t NbrPoints = calc::kDefaultPoints;
   double XminField = -5.0;  // the interval of the main window
   double XmaxField = 5.0;
   bool AutoMargin = true;
-  std::int32_t AutoMarginValue = 5;
+  std::int32_t AutoMarginValue = calc::kDefaultMargin;
   double Xmin = 0.0, Xmax = 0.0, Ymin = 0.0, Ymax = 0.0;  // the visible window
   std::int32_t StrokeThickness = 1;
   std::int32_t AxisThickness = 1;
@@ -36,7 +40,12 @@ struct DecodeResult {
   DocumentData data;
 };
 
-// Values outside the limits below are written at the nearest limit (NaN as 0).
+// The five style fields of a document, and back.
+graph::Style DocumentStyle(const DocumentData& doc);
+void SetDocumentStyle(DocumentData& doc, const graph::Style& style);
+
+// Values outside the limits a document must respect (the number of points and the margin of
+// calc, the pen widths of graph) are written at the nearest limit (NaN as 0).
 QByteArray EncodeDocument(const DocumentData& doc);
 
 // Checks the whole record before anything is used: a short, truncated, oversized or
@@ -44,13 +53,5 @@ QByteArray EncodeDocument(const DocumentData& doc);
 // above 3 is TooNew (its number in `version`).
 // Fields that the version lacks keep the values of `base`.
 DecodeResult DecodeDocument(const QByteArray& bytes, const DocumentData& base = DocumentData());
-
-// Limits a document's values must respect to be read.
-inline constexpr std::int32_t kMinPoints = 2;
-inline constexpr std::int32_t kMaxPoints = 10'000'000;
-inline constexpr std::int32_t kMinPen = 1;
-inline constexpr std::int32_t kMaxPen = 100;
-inline constexpr std::int32_t kMinMargin = -50;
-inline constexpr std::int32_t kMaxMargin = 1000;
 
 }  // namespace document

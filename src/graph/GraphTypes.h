@@ -1,4 +1,6 @@
 #pragma once
+#include "calc/MarginLimits.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -26,7 +28,7 @@ struct Window {
 // How the visible window is chosen: from the data with a margin, or as given.
 struct Framing {
   bool AutoMargin = true;
-  std::int32_t AutoMarginValue = 5;  // percent
+  std::int32_t AutoMarginValue = calc::kDefaultMargin;  // percent
   Window window;
 };
 
@@ -38,6 +40,11 @@ struct Extrema {
   double OrdMax = 0.0;
 };
 
+// Pen widths in pixels, for the curve and the axes alike.
+inline constexpr std::int32_t kMinPenWidth = 1;
+inline constexpr std::int32_t kMaxPenWidth = 100;
+
+// The style of a new installation, and of the plot settings' reset.
 struct Style {
   Color BgkColor = 0xFFF3CB;
   Color StrokeColor = 0x000000;

@@ -45,9 +45,9 @@ void layOutWidth(CombiEditNumStd& field, const QString& caption, std::int32_t va
   field.DispoArrow = 0;
   field.SetText(caption);
   field.Resize(3, 30);
-  field.SetValue(std::clamp(value, TWAskColorThickness::kMinWidth, TWAskColorThickness::kMaxWidth));
-  field.SetMinValue(TWAskColorThickness::kMinWidth);
-  field.SetMaxValue(TWAskColorThickness::kMaxWidth);
+  field.SetValue(std::clamp(value, graph::kMinPenWidth, graph::kMaxPenWidth));
+  field.SetMinValue(graph::kMinPenWidth);
+  field.SetMaxValue(graph::kMaxPenWidth);
   field.SetStep(std::int32_t(1));
   field.move(20, top);
 }

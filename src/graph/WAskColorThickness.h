@@ -26,9 +26,6 @@ public:
   bool IsOk = false;
 
   static constexpr int kDesignWidth = 259;
-  // Pen widths the documents accept.
-  static constexpr std::int32_t kMinWidth = 1;
-  static constexpr std::int32_t kMaxWidth = 100;
 
   QLabel* STPaperColor = nullptr;
   QLabel* STStrokeColor = nullptr;

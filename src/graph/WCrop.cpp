@@ -1,6 +1,7 @@
 #include "graph/WCrop.h"
 
 #include "calc/Calc.h"
+#include "calc/MarginLimits.h"
 #include "controls/CombiEditNumStd.h"
 #include "graph/CropBounds.h"
 #include "graph/Scales.h"
@@ -155,9 +156,9 @@ void TWCrop::Event_Activate() {
   // The caption first, so the layout is made for the text it will show.
   CombiEditNumStd1->SetText(Calc::StrMarginPercent);
   CombiEditNumStd1->Resize(1, 50, 0x7F7F7F);
-  CombiEditNumStd1->SetValue(std::clamp(AAutoMarginValue, kMinMargin, kMaxMargin));
-  CombiEditNumStd1->SetMinValue(kMinMargin);
-  CombiEditNumStd1->SetMaxValue(kMaxMargin);
+  CombiEditNumStd1->SetValue(std::clamp(AAutoMarginValue, calc::kMinMargin, calc::kMaxMargin));
+  CombiEditNumStd1->SetMinValue(calc::kMinMargin);
+  CombiEditNumStd1->SetMaxValue(calc::kMaxMargin);
   CombiEditNumStd1->SetStep(std::int32_t(1));
   CombiEditNumStd1->move(text::toInt32((width() - CombiEditNumStd1->width()) / 2.0),
                          RBAuto->y() + RBAuto->height() + 5);

@@ -27,10 +27,6 @@ public:
   std::int32_t AAutoMarginValue = 0;
   bool Inverse = false;  // the graph shows x = f(y): the automatic window takes the values across
 
-  // Margins the documents accept, in percent.
-  static constexpr std::int32_t kMinMargin = -50;
-  static constexpr std::int32_t kMaxMargin = 1000;
-
   QPushButton* PBOk = nullptr;
   QPushButton* PBCancel = nullptr;
   QLabel* STXmin = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/Pictures.h"
 #include "calc/Calc.h"
+#include "calc/DecimalsLimits.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "platform/DialogWindow.h"
@@ -27,8 +28,6 @@
 
 namespace {
 constexpr double kSampleScale = 98.69604401089359;  // ten times pi squared
-constexpr std::int32_t kMinDecimals = 2;
-constexpr std::int32_t kMaxDecimals = 10;
 
 QLabel* label(QWidget* parent, const QRect& r, const QString& text, const char* colour) {
   auto* l = new QLabel(text, parent);
@@ -110,7 +109,7 @@ void TPrefsDlg::Event_Activate() { Init(); }
 void TPrefsDlg::Init() {
   // A number of decimals out of range (an edited preferences file) is brought into range
   // here, so the field does not refuse it with a message at every activation.
-  MantissaSize = std::clamp(MantissaSize, kMinDecimals, kMaxDecimals);
+  MantissaSize = std::clamp(MantissaSize, calc::kMinDecimals, calc::kMaxDecimals);
 
   AutoLangModule::SetPrefsLangage();
   setWindowTitle(RovezBasic::PrefsDlgTitle);
@@ -124,11 +123,12 @@ void TPrefsDlg::Init() {
   // The caption first, so the layout is made for the text it will show.
   CombiFormat->SetText(Calc::StrMantisseSize);
   // The design's 20 pixels, or what "10" needs in the desktop's font.
-  CombiFormat->Resize(3, std::max(20, CombiFormat->EditNumC()->WidthToShow(QString::number(kMaxDecimals))));
+  CombiFormat->Resize(
+      3, std::max(20, CombiFormat->EditNumC()->WidthToShow(QString::number(calc::kMaxDecimals))));
   CombiFormat->SetText(Calc::StrMantisseSize);
   CombiFormat->SetValue(std::int32_t(MantissaSize - 1));
-  CombiFormat->SetMinValue(kMinDecimals);
-  CombiFormat->SetMaxValue(kMaxDecimals);
+  CombiFormat->SetMinValue(calc::kMinDecimals);
+  CombiFormat->SetMaxValue(calc::kMaxDecimals);
   CombiFormat->SetStep(std::int32_t(1));
   CombiFormat->move(text::toInt32((imageLeft - CombiFormat->width()) / 2.0),
                     PPLangage->y() + PPLangage->height() + 10);

@@ -178,14 +178,14 @@ TEST(DocumentCodec, RefusesTruncatedOrOutOfRangeFilesWhole) {
 
 TEST(DocumentCodec, AcceptsTheLimitsThemselves) {
   DocumentData d = sample();
-  d.NbrPoints = kMaxPoints;
-  d.AutoMarginValue = kMinMargin;
-  d.StrokeThickness = kMaxPen;
-  d.AxisThickness = kMinPen;
+  d.NbrPoints = calc::kMaxPoints;
+  d.AutoMarginValue = calc::kMinMargin;
+  d.StrokeThickness = graph::kMaxPenWidth;
+  d.AxisThickness = graph::kMinPenWidth;
   d.Function.clear();
   const DecodeResult r = DecodeDocument(EncodeDocument(d));
   ASSERT_EQ(r.status, DecodeStatus::Ok);
-  EXPECT_EQ(r.data.NbrPoints, kMaxPoints);
+  EXPECT_EQ(r.data.NbrPoints, calc::kMaxPoints);
   EXPECT_TRUE(r.data.Function.isEmpty());
 }
 
@@ -240,14 +240,14 @@ TEST(DocumentCodec, WritesOnlyWhatItReadsBack) {
   d.AxisThickness = 250;
   const DecodeResult r = DecodeDocument(EncodeDocument(d));
   ASSERT_EQ(r.status, DecodeStatus::Ok);
-  EXPECT_EQ(r.data.NbrPoints, kMinPoints);
+  EXPECT_EQ(r.data.NbrPoints, calc::kMinPoints);
   EXPECT_EQ(r.data.XminField, -std::numeric_limits<double>::max());
   EXPECT_EQ(r.data.XmaxField, std::numeric_limits<double>::max());
   EXPECT_EQ(r.data.Ymin, 0.0);
   EXPECT_EQ(r.data.Ymax, 1.5);  // values in range are kept
-  EXPECT_EQ(r.data.AutoMarginValue, kMaxMargin);
-  EXPECT_EQ(r.data.StrokeThickness, kMinPen);
-  EXPECT_EQ(r.data.AxisThickness, kMaxPen);
+  EXPECT_EQ(r.data.AutoMarginValue, calc::kMaxMargin);
+  EXPECT_EQ(r.data.StrokeThickness, graph::kMinPenWidth);
+  EXPECT_EQ(r.data.AxisThickness, graph::kMaxPenWidth);
   EXPECT_EQ(r.data.Function, d.Function);
 
   // A lone surrogate (pasted from a broken source) is written as valid UTF-8 too.

@@ -73,15 +73,15 @@ void checkAnswer(const QByteArray& bytes, const std::string& what) {
   ASSERT_LE(r.version, kDocumentVersion);
   ASSERT_EQ(r.hasInterval, r.version == 3);
   ASSERT_EQ(r.hasStyle, r.version >= 2);
-  ASSERT_GE(d.NbrPoints, kMinPoints);
-  ASSERT_LE(d.NbrPoints, kMaxPoints);
+  ASSERT_GE(d.NbrPoints, calc::kMinPoints);
+  ASSERT_LE(d.NbrPoints, calc::kMaxPoints);
   for (double v : {d.XminField, d.XmaxField, d.Xmin, d.Xmax, d.Ymin, d.Ymax})
     ASSERT_TRUE(std::isfinite(v));
-  ASSERT_GE(d.AutoMarginValue, kMinMargin);
-  ASSERT_LE(d.AutoMarginValue, kMaxMargin);
+  ASSERT_GE(d.AutoMarginValue, calc::kMinMargin);
+  ASSERT_LE(d.AutoMarginValue, calc::kMaxMargin);
   for (std::int32_t pen : {d.StrokeThickness, d.AxisThickness}) {
-    ASSERT_GE(pen, kMinPen);
-    ASSERT_LE(pen, kMaxPen);
+    ASSERT_GE(pen, graph::kMinPenWidth);
+    ASSERT_LE(pen, graph::kMaxPenWidth);
   }
   for (std::uint32_t c : {d.AxisColor, d.BgkColor, d.StrokeColor}) ASSERT_LE(c, 0xFFFFFFu);
   // An accepted version-3 file is exactly what the writer makes of what was read.
