@@ -1,15 +1,15 @@
 #include "app/App.h"
 
 #include "app/Geometry.h"
-#include "app/MainMenuBar.h"
-#include "app/MenuDispatch.h"
 #include "app/NetworkInfo.h"
-#include "app/Pictures.h"
 #include "app/QuitRequest.h"
 #include "app/WindowWiring.h"
 #include "platform/Platform.h"
 #include "text/Strings.h"
 #include "ui/AboutDlg.h"
+#include "ui/MainMenuBar.h"
+#include "ui/MenuDispatch.h"
+#include "ui/Pictures.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,11 +1,11 @@
 #include "recent/OpenRecentModule_200.h"
 
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "document/FolderItem.h"
 #include "platform/Platform.h"
 #include "platform/StartValues.h"
 #include "recent/RecentList.h"
+#include "ui/MainMenuBar.h"
 #include "ui/RequiredItem.h"
 #include "ui/RovezBasic.h"
 

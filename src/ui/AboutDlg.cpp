@@ -1,11 +1,11 @@
 #include "ui/AboutDlg.h"
 
 #include "app/App.h"
-#include "app/Pictures.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/SharedInstance.h"
 #include "platform/TextSize.h"
+#include "ui/Pictures.h"
 #include "ui/RovezBasic.h"
 #include "ui/RovezBasicTexts.h"
 

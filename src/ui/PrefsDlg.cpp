@@ -1,6 +1,5 @@
 #include "ui/PrefsDlg.h"
 
-#include "app/Pictures.h"
 #include "calc/Calc.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
@@ -12,6 +11,7 @@
 #include "text/Random.h"
 #include "text/Rounding.h"
 #include "ui/AutoLangModule.h"
+#include "ui/Pictures.h"
 #include "ui/RovezBasic.h"
 
 #include <QCheckBox>

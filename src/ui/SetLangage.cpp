@@ -1,11 +1,11 @@
 #include "ui/RovezBasic.h"
 
-#include "app/MainMenuBar.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
 #include "platform/StartValues.h"
 #include "recent/OpenRecentModule_200.h"
 #include "ui/AboutDlg.h"
+#include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RequiredItem.h"
 #include "ui/RovezBasicTexts.h"

@@ -1,10 +1,10 @@
 #include "update/SparkleModule.h"
 
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "platform/Platform.h"
 #include "platform/StartValues.h"
 #include "text/Strings.h"
+#include "ui/MainMenuBar.h"
 #include "ui/RequiredItem.h"
 #include "update/TSUUpdater.h"
 

@@ -1,4 +1,4 @@
-#include "app/MainMenuBar.h"
+#include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RequiredItem.h"
 #include "ui/RovezBasic.h"

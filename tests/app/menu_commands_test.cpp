@@ -1,9 +1,9 @@
 #include "app_fixture.h"
 
-#include "app/MainMenuBar.h"
 #include "app/Startup.h"
 #include "calc/MW.h"
 #include "ui/AboutDlg.h"
+#include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
 
 #include <QAction>

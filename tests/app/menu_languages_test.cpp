@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "app/MainMenuBar.h"
+#include "ui/MainMenuBar.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "calc/Calc.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
@@ -12,6 +11,7 @@
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
+#include "ui/MainMenuBar.h"
 #include "ui/RovezBasic.h"
 
 #include <QApplication>

@@ -61,7 +61,7 @@
 #if __has_include("app/App.h")
 #error "app/App.h lies above this library"
 #endif
-#if __has_include("app/MainMenuBar.h")
+#if __has_include("ui/MainMenuBar.h")
 #error "app/MainMenuBar.h lies above this library"
 #endif
 #if __has_include("document/DocumentCodec.h")
