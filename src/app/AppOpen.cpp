@@ -12,6 +12,7 @@
 #include "ui/Pictures.h"
 #include "ui/RequiredItem.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 #include "update/SparkleModule.h"
 
 #include <QAction>

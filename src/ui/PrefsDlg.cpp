@@ -13,6 +13,7 @@
 #include "ui/AutoLangModule.h"
 #include "ui/Pictures.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

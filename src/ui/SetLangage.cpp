@@ -1,4 +1,4 @@
-#include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 
 #include "calc/Calc.h"
 #include "calc/MW.h"
@@ -8,6 +8,7 @@
 #include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RequiredItem.h"
+#include "ui/RovezBasic.h"
 #include "ui/RovezBasicTexts.h"
 #include "update/SparkleModule.h"
 

@@ -5,6 +5,7 @@
 #include "calc/MW.h"
 #include "support/PdfText.h"
 #include "ui/MainMenuBar.h"
+#include "ui/SetLangage.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 #include "ui/AboutDlg.h"
 #include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
+#include "ui/SetLangage.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "graph/WGraph.h"
 #include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
+#include "ui/SetLangage.h"
 #include "ui/Tools.h"
 
 #include <QComboBox>

@@ -8,6 +8,7 @@
 #include "ui/MainMenuBar.h"
 #include "ui/MenuDispatch.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 #include "update/SparkleModule.h"
 
 #include <QAction>

@@ -13,6 +13,7 @@
 #include "support/ProgramState.h"
 #include "ui/MainMenuBar.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -4,6 +4,7 @@
 
 #include "support/ModalAnswers.h"
 #include "ui/MainMenuBar.h"
+#include "ui/SetLangage.h"
 
 #include <QFile>
 #include <QPageLayout>

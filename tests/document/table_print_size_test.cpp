@@ -11,6 +11,7 @@
 #include "support/ProgramState.h"
 #include "ui/MainMenuBar.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -9,6 +9,7 @@
 #include "ui/Pictures.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 #include "ui/Tools.h"
 
 #include <QCheckBox>

@@ -7,6 +7,7 @@
 #include "ui/PrefsDlg.h"
 #include "ui/RovezBasic.h"
 #include "ui/RovezBasicTexts.h"
+#include "ui/SetLangage.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

@@ -21,6 +21,7 @@
 #include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 #include "ui/Tools.h"
 
 #include <QCheckBox>
