@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Geometry.h"
+#include "app/ModuleWiring.h"
 #include "app/NetworkInfo.h"
 #include "app/QuitRequest.h"
 #include "app/WindowWiring.h"
@@ -22,16 +23,19 @@ namespace {
 TApp* gApp = nullptr;
 }
 
-// The windows tell the application what happened; it listens from its making to its end.
+// The windows tell the application what happened, and the modules below it reach it through
+// what it hands them; both from its making to its end.
 TApp::TApp() {
   gApp = this;
   WireWindows(*this);
+  WireModules(*this);
 }
 
 TApp::~TApp() {
   if (gApp != this) return;
   gApp = nullptr;
   UnwireWindows();
+  UnwireModules();
 }
 
 TApp& App() {

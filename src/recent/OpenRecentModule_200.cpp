@@ -1,6 +1,5 @@
 #include "recent/OpenRecentModule_200.h"
 
-#include "app/App.h"
 #include "document/FolderItem.h"
 #include "platform/Platform.h"
 #include "platform/StartValues.h"
@@ -25,7 +24,12 @@ QAction& slotItem(int k) {
 // Every variable of the module, with the values the header gives it.
 platform::StartValues gStart(std::tie(FilePathName, FileSurName, NbrRecents,
                                       IndexDefaultRecent, Swapped));
+
+// The application's hooks are not module state: they stay through ResetState.
+Host gHost;
 }  // namespace
+
+void SetHost(Host host) { gHost = std::move(host); }
 
 void InitRecents() {
   FilePathName.clear();
@@ -115,7 +119,7 @@ void DoMenuRecents(std::int32_t slot) {
   if (!ok || index < 0 || index >= FilePathName.size()) return;
   const QString path = FilePathName[index];
   if (GetFolderItem(path)) {
-    App().ReadThisFile(path);
+    if (gHost.readFile) gHost.readFile(path);
     if (!Swapped) slotItem(slot).setChecked(true);
     return;
   }
@@ -127,7 +131,7 @@ void DoMenuRecents(std::int32_t slot) {
   UnCheckRecentsMenus();
   platform::messages().plain(QStringLiteral("Le fichier ") + caption +
                              QStringLiteral(" n'existe plus à l'adresse indiquée"));
-  App().WritePreferences();
+  if (gHost.writePreferences) gHost.writePreferences();
 }
 
 void ResetState() { gStart.restore(); }

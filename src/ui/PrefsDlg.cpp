@@ -152,6 +152,8 @@ void TPrefsDlg::Init() {
   if (!valueChangedDuringInit_) CombiFormat_CValueChanged(CombiFormat->GetValue());
 }
 
+void TPrefsDlg::setUpdateAtStartCaption(const QString& caption) { CBUpdAtStart->setText(caption); }
+
 void TPrefsDlg::CombiFormat_CValueChanged(double value) {
   valueChangedDuringInit_ = true;
   STFormat->setText(MantissaSample(text::Rnd() * kSampleScale, text::toInt32(value)));

@@ -20,6 +20,11 @@ struct LangageFollowers {
 // SetLangage with the given followers (SetLangage passes the program's own).
 void ApplyLangage(const LangageFollowers& followers);
 
+// The language routines of the modules above ui (update texts, recent-files captions), handed
+// in by the application as it is made; SetLangage runs them in their places. Until then, or
+// after empty ones, SetLangage skips them.
+void SetModuleFollowers(std::function<void()> sparkle, std::function<void()> recent);
+
 // Kept for its callers; the tool palette is never shown.
 void ShowTools(bool show);
 

@@ -1,12 +1,10 @@
 #include "ui/MainMenuBar.h"
-#include "ui/PrefsDlg.h"
 #include "ui/RequiredItem.h"
 #include "ui/RovezBasic.h"
 #include "update/SparkleModule.h"
 #include "update/UpdateDlg.h"
 #include "update/WEventLog.h"
 
-#include <QCheckBox>
 #include <QPushButton>
 
 namespace SparkleModule {
@@ -47,7 +45,8 @@ void SetLangageSparkle() {
   const Texts& t = all[lang];
   StrSparkleInitError = QString::fromUtf16(t.initError);
   RequiredItem(MenuCheckUpdate(), "MenuCheckUpdate").setText(QString::fromUtf16(t.menu));
-  PrefsDlg().CBUpdAtStart->setText(QString::fromUtf16(t.checkBox));
+  if (const Host& host = CurrentHost(); host.showCheckAtStartCaption)
+    host.showCheckAtStartCaption(QString::fromUtf16(t.checkBox));
   StrNotWebConnected = QString::fromUtf16(t.notConnected1) + QLatin1Char('\n') +
                        QString::fromUtf16(t.notConnected2);
   // Each window through its accessor, which creates it hidden the first time.
