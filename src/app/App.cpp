@@ -1,15 +1,16 @@
 #include "app/App.h"
 
 #include "app/Geometry.h"
-#include "app/MainMenuBar.h"
-#include "app/MenuDispatch.h"
+#include "app/ModuleWiring.h"
 #include "app/NetworkInfo.h"
-#include "app/Pictures.h"
 #include "app/QuitRequest.h"
 #include "app/WindowWiring.h"
 #include "platform/Platform.h"
 #include "text/Strings.h"
 #include "ui/AboutDlg.h"
+#include "ui/MainMenuBar.h"
+#include "ui/MenuDispatch.h"
+#include "ui/Pictures.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -22,16 +23,19 @@ namespace {
 TApp* gApp = nullptr;
 }
 
-// The windows tell the application what happened; it listens from its making to its end.
+// The windows tell the application what happened, and the modules below it reach it through
+// what it hands them; both from its making to its end.
 TApp::TApp() {
   gApp = this;
   WireWindows(*this);
+  WireModules(*this);
 }
 
 TApp::~TApp() {
   if (gApp != this) return;
   gApp = nullptr;
   UnwireWindows();
+  UnwireModules();
 }
 
 TApp& App() {

@@ -1,8 +1,6 @@
 #include "app/App.h"
 #include "app/AppStyle.h"
 #include "app/Geometry.h"
-#include "app/MainMenuBar.h"
-#include "app/Pictures.h"
 #include "app/SplashScreen.h"
 #include "app/WindowWiring.h"
 #include "calc/Calc.h"
@@ -12,8 +10,11 @@
 #include "recent/OpenRecentModule_200.h"
 #include "text/Convert.h"
 #include "ui/AutoLangModule.h"
+#include "ui/MainMenuBar.h"
+#include "ui/Pictures.h"
 #include "ui/RequiredItem.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 #include "update/SparkleModule.h"
 
 #include <QAction>

@@ -1,6 +1,4 @@
 #include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/MenuDispatch.h"
 #include "app/QuitRequest.h"
 #include "app/Startup.h"
 #include "calc/Calc.h"
@@ -11,9 +9,12 @@
 #include "platform/SharedInstance.h"
 #include "recent/OpenRecentModule_200.h"
 #include "ui/AboutDlg.h"
+#include "ui/MainMenuBar.h"
+#include "ui/MenuDispatch.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RequiredItem.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 #include "update/SparkleModule.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 #include "app/SplashScreen.h"
 
 #include "app/Geometry.h"
-#include "app/Pictures.h"
 #include "calc/MW.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/SharedInstance.h"
 #include "platform/TextSize.h"
+#include "ui/Pictures.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -2,10 +2,10 @@
 
 #include "app/App.h"
 #include "app/FileTypes.h"
-#include "app/MainMenuBar.h"
 #include "app/SplashScreen.h"
 #include "calc/MW.h"
 #include "platform/Guard.h"
+#include "ui/MainMenuBar.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 
 #include "app/App.h"
 #include "app/AppStyle.h"
-#include "app/MainMenuBar.h"
-#include "app/Pictures.h"
 #include "calc/MW.h"
 #include "graph/WGraph.h"
 #include "platform/SharedInstance.h"
+#include "ui/MainMenuBar.h"
+#include "ui/Pictures.h"
 
 // Every signal below is emitted from inside a guarded handler of its window; the connections
 // are direct, so an error of the application's side goes back to that handler as before.

@@ -1,11 +1,10 @@
 #include "recent/OpenRecentModule_200.h"
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "document/FolderItem.h"
 #include "platform/Platform.h"
 #include "platform/StartValues.h"
 #include "recent/RecentList.h"
+#include "ui/MainMenuBar.h"
 #include "ui/RequiredItem.h"
 #include "ui/RovezBasic.h"
 #include "ui/Translated.h"
@@ -33,7 +32,12 @@ constexpr lang::Translated kOpenRecents{u"Open recents...", u"Ouvrir récents...
 constexpr lang::Translated kDeleteRecents{u"Delete recents files entries",
                                           u"Effacer les entrées de fichiers récents",
                                           u"Löschen Sie die Einträge der zuletzt Dateien"};
+
+// The application's hooks are not module state: they stay through ResetState.
+Host gHost;
 }  // namespace
+
+void SetHost(Host host) { gHost = std::move(host); }
 
 void InitRecents() {
   FilePathName.clear();
@@ -108,7 +112,7 @@ void DoMenuRecents(std::int32_t slot) {
   if (!ok || index < 0 || index >= FilePathName.size()) return;
   const QString path = FilePathName[index];
   if (GetFolderItem(path)) {
-    App().ReadThisFile(path);
+    if (gHost.readFile) gHost.readFile(path);
     if (!Swapped) slotItem(slot).setChecked(true);
     return;
   }
@@ -120,7 +124,7 @@ void DoMenuRecents(std::int32_t slot) {
   UnCheckRecentsMenus();
   platform::messages().plain(QStringLiteral("Le fichier ") + caption +
                              QStringLiteral(" n'existe plus à l'adresse indiquée"));
-  App().WritePreferences();
+  if (gHost.writePreferences) gHost.writePreferences();
 }
 
 void ResetState() { gStart.restore(); }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 // The documents most recently opened or saved, and their submenu File > Open recents.
 namespace OpenRecentModule_200 {
@@ -33,6 +34,14 @@ void UnCheckRecentsMenus();
 void SetLangageRecent();
 // Opens the document of slot 0..14, or removes its entry when its path no longer resolves.
 void DoMenuRecents(std::int32_t slot);
+
+// What the module asks of the application, handed in as the application is made; a missing
+// hook does nothing.
+struct Host {
+  std::function<void(const QString&)> readFile;  // opens the document at this path
+  std::function<void()> writePreferences;        // saves the list with the other preferences
+};
+void SetHost(Host host);
 
 // Puts every variable above back to its start value (tests).
 void ResetState();

@@ -1,11 +1,10 @@
 #include "ui/AboutDlg.h"
 
-#include "app/App.h"
-#include "app/Pictures.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/SharedInstance.h"
 #include "platform/TextSize.h"
+#include "ui/Pictures.h"
 #include "ui/RovezBasic.h"
 #include "ui/RovezBasicTexts.h"
 
@@ -31,6 +30,11 @@ void makeLink(TLinkLabel* l) {
   l->setStyleSheet(QStringLiteral("color: #0000FF; text-decoration: underline;"));
   // The pointing finger over the link, the standard pointer elsewhere.
   l->setCursor(Qt::PointingHandCursor);
+}
+
+std::function<QString()>& localAddressSource() {
+  static std::function<QString()> source;
+  return source;
 }
 
 QString longVersion() {
@@ -127,7 +131,7 @@ void TAboutDlg::Init() {
   STCopyright->setText(RovezBasic::STCopyrightText);
   setWindowTitle(RovezBasic::AboutTitle());
   STVersion->setText(RovezBasic::STVersionText + longVersion());
-  const QString address = AppExists() ? App().IPAdress : QString();
+  const QString address = localAddressSource() ? localAddressSource()() : QString();
   STLocalIP->setText(RovezBasic::STLocalIPText + QLatin1Char(':') + address);
   STUpdate->setText(RovezBasic::STUpdateText);
   EFAbout->setPlainText(RovezBasic::AboutStr);
@@ -151,3 +155,5 @@ void TAboutDlg::STURL_MouseDown() { platform::opener().openUrl(RovezBasic::Quill
 void TAboutDlg::STmailName_MouseDown() { platform::opener().openUrl(RovezBasic::QuillSiteMail); }
 
 TAboutDlg& AboutDlg() { return platform::sharedInstance<TAboutDlg>(); }
+
+void SetLocalAddressSource(std::function<QString()> source) { localAddressSource() = std::move(source); }

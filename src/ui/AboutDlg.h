@@ -1,6 +1,9 @@
 #pragma once
 #include <QDialog>
 #include <QLabel>
+#include <QString>
+
+#include <functional>
 
 class QPushButton;
 class QTextEdit;
@@ -55,3 +58,7 @@ protected:
 
 // The one About box, created hidden on first use.
 TAboutDlg& AboutDlg();
+
+// Where the box reads the local address it shows: the application's, handed in as it is made.
+// Without a source the address is empty.
+void SetLocalAddressSource(std::function<QString()> source);

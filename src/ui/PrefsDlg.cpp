@@ -1,6 +1,5 @@
 #include "ui/PrefsDlg.h"
 
-#include "app/Pictures.h"
 #include "calc/Calc.h"
 #include "calc/DecimalsLimits.h"
 #include "controls/CEditNum.h"
@@ -13,7 +12,9 @@
 #include "text/Random.h"
 #include "text/Rounding.h"
 #include "ui/AutoLangModule.h"
+#include "ui/Pictures.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,6 +151,8 @@ void TPrefsDlg::Init() {
   CombiFormat->EditNumC()->EF()->setText(QString::number(MantissaSize));
   if (!valueChangedDuringInit_) CombiFormat_CValueChanged(CombiFormat->GetValue());
 }
+
+void TPrefsDlg::setUpdateAtStartCaption(const QString& caption) { CBUpdAtStart->setText(caption); }
 
 void TPrefsDlg::CombiFormat_CValueChanged(double value) {
   valueChangedDuringInit_ = true;

@@ -42,6 +42,8 @@ public:
   void Init();
   void FixeLangage();
   void CallValueChange(std::int32_t) {}
+  // The caption of the update-at-start check box, in the update module's current language.
+  void setUpdateAtStartCaption(const QString& caption);
 
 protected:
   bool event(QEvent* e) override;

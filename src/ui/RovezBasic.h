@@ -2,11 +2,11 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
-// The language index, the general texts of the interface and a few program-wide settings.
-// Texts are empty until the first application of a language (SetLangage), then hold the texts
-// of the last language applied.
+// The language index, the general texts of the interface and a few program-wide settings,
+// variables only: every layer above platform reads them. Texts are empty until the first
+// application of a language (SetLangage, ui/SetLangage.h), then hold the texts of the last
+// language applied.
 namespace RovezBasic {
 
 inline std::int32_t Langage = 0;  // 0 English, 1 French, 2 German
@@ -76,26 +76,5 @@ inline const QString kContactMail = QStringLiteral("ordinata@velmarin.example");
 inline const QString kContactName = QStringLiteral("Velmarin");
 inline const QString kCopyrightLine = QStringLiteral("Copyright 2010-2012 Velmarin");
 inline const QString kProductName = QStringLiteral("Ordinata");
-
-// Applies RovezBasic::Langage to every text and menu caption, then lays MW out again.
-void SetLangage();
-
-// The language routines of the other modules that SetLangage runs after its own texts, in
-// this order, and the new layout of the main window.
-struct LangageFollowers {
-  std::function<void()> sparkle;  // update texts
-  std::function<void()> recent;   // recent-files captions
-  std::function<void()> calc;     // computation and document texts
-  std::function<void()> layout;   // lays the main window out again
-};
-
-// SetLangage with the given followers (SetLangage passes the program's own).
-void ApplyLangage(const LangageFollowers& followers);
-
-// Kept for its callers; the tool palette is never shown.
-void ShowTools(bool show);
-
-// Puts every variable above back to its start value (tests).
-void ResetState();
 
 }  // namespace RovezBasic

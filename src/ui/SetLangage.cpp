@@ -1,15 +1,14 @@
-#include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 
-#include "app/MainMenuBar.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
 #include "platform/StartValues.h"
-#include "recent/OpenRecentModule_200.h"
 #include "ui/AboutDlg.h"
+#include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RequiredItem.h"
+#include "ui/RovezBasic.h"
 #include "ui/RovezBasicTexts.h"
-#include "update/SparkleModule.h"
 
 #include <QPushButton>
 
@@ -80,6 +79,11 @@ platform::StartValues gStart(std::tie(
     FrenchLangage, GermanLangage, AboutDlgTitle, STVersionText, STLocalIPText, STUpdateText,
     AboutStr, STCopyrightText, QuillSiteURL, QuillSiteMail));
 
+// The followers of the modules above ui; they belong to the application, not to the module's
+// start values.
+std::function<void()> gSparkleFollower;
+std::function<void()> gRecentFollower;
+
 }  // namespace
 
 void ApplyLangage(const LangageFollowers& followers) {
@@ -112,8 +116,14 @@ void ApplyLangage(const LangageFollowers& followers) {
   followers.layout();
 }
 
+void SetModuleFollowers(std::function<void()> sparkle, std::function<void()> recent) {
+  gSparkleFollower = std::move(sparkle);
+  gRecentFollower = std::move(recent);
+}
+
 void SetLangage() {
-  ApplyLangage({SparkleModule::SetLangageSparkle, OpenRecentModule_200::SetLangageRecent,
+  ApplyLangage({[] { if (gSparkleFollower) gSparkleFollower(); },
+                [] { if (gRecentFollower) gRecentFollower(); },
                 [] {
                   Calc::SetCalcLangage();
                   SetDocumentItemCaptions(Langage);

@@ -1,7 +1,7 @@
 #include "ui/Tools.h"
 
-#include "app/Pictures.h"
 #include "platform/SharedInstance.h"
+#include "ui/Pictures.h"
 
 #include <QIcon>
 #include <QPixmap>

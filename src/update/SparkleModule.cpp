@@ -1,10 +1,9 @@
 #include "update/SparkleModule.h"
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "platform/Platform.h"
 #include "platform/StartValues.h"
 #include "text/Strings.h"
+#include "ui/MainMenuBar.h"
 #include "ui/RequiredItem.h"
 #include "update/TSUUpdater.h"
 
@@ -28,7 +27,14 @@ platform::StartValues gStart(std::tie(
     CheckAtStart, gSparkleOn, AfficheSiUpToDate, StrSparkleInitError, StrNotWebConnected,
     StrWarningForUpdate, StrVersionNumbers, StrBadFormat, StrOr, StrWebPatient));
 
+// The application's hooks are not module state: they stay through ResetState.
+Host gHost;
+
 }  // namespace
+
+void SetHost(Host host) { gHost = std::move(host); }
+
+const Host& CurrentHost() { return gHost; }
 
 void WriteCheckStartPrefs(QTextStream& stream) {
   stream << "CheckAtStart\n" << (CheckAtStart ? "true" : "false") << '\n';
@@ -84,7 +90,7 @@ void CheckUpdate(bool interactive) {
         Sparkle->checkForUpdateInformation();
       return;
     }
-    App().GetNetworkInterface();
+    if (gHost.refreshNetwork) gHost.refreshNetwork();
     platform::messages().plain(StrSparkleInitError);
   } catch (const UpdateError& e) {
     platform::messages().plain(QString::fromStdString(e.what()));

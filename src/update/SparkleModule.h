@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "update/TSUUpdater.h"
@@ -36,6 +37,17 @@ void SetLangageSparkle();
 // The update command: a check with the updater's own user interface.
 void VerifieMiseAJour();
 void CheckUpdate(bool interactive);
+
+// What the module asks of the application, handed in as the application is made; a missing
+// hook does nothing.
+struct Host {
+  std::function<void()> refreshNetwork;  // the network state and the local address, again
+  // Hands the update check box caption of the current language to the preferences dialog.
+  std::function<void(const QString&)> showCheckAtStartCaption;
+};
+void SetHost(Host host);
+// The hooks handed in last.
+const Host& CurrentHost();
 
 // Drops the updater and forgets its feed, and puts every variable above back to its start value
 // (tests).

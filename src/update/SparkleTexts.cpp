@@ -1,5 +1,4 @@
-#include "app/MainMenuBar.h"
-#include "ui/PrefsDlg.h"
+#include "ui/MainMenuBar.h"
 #include "ui/RequiredItem.h"
 #include "ui/RovezBasic.h"
 #include "ui/Translated.h"
@@ -7,7 +6,6 @@
 #include "update/UpdateDlg.h"
 #include "update/WEventLog.h"
 
-#include <QCheckBox>
 #include <QPushButton>
 
 namespace SparkleModule {
@@ -61,7 +59,8 @@ void SetLangageSparkle() {
   const lang::Language l = *language;
   StrSparkleInitError = kInitError.in(l);
   RequiredItem(MenuCheckUpdate(), "MenuCheckUpdate").setText(kMenu.in(l));
-  PrefsDlg().CBUpdAtStart->setText(kCheckBox.in(l));
+  if (const Host& host = CurrentHost(); host.showCheckAtStartCaption)
+    host.showCheckAtStartCaption(kCheckBox.in(l));
   StrNotWebConnected = kNotConnected1.in(l) + QLatin1Char('\n') + kNotConnected2.in(l);
   // Each window through its accessor, which creates it hidden the first time.
   UpdateDlg().setWindowTitle(kDlgTitle.in(l));

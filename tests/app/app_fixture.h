@@ -1,8 +1,6 @@
 #pragma once
 #include "app/App.h"
 #include "app/FileTypes.h"
-#include "app/MenuDispatch.h"
-#include "app/Pictures.h"
 #include "app/QuitRequest.h"
 #include "calc/Calc.h"
 #include "platform/SharedInstance.h"
@@ -10,6 +8,8 @@
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
 #include "ui/AutoLangModule.h"
+#include "ui/MenuDispatch.h"
+#include "ui/Pictures.h"
 #include "ui/RovezBasic.h"
 #include "update/SparkleModule.h"
 #include "update/TSUUpdater.h"

@@ -1,4 +1,4 @@
-#include "app/MainMenuBar.h"
+#include "ui/MainMenuBar.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

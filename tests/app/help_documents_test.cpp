@@ -2,9 +2,10 @@
 // language, and each is a readable PDF in that language naming the program's own controls.
 #include "app_fixture.h"
 
-#include "app/MainMenuBar.h"
 #include "calc/MW.h"
 #include "support/PdfText.h"
+#include "ui/MainMenuBar.h"
+#include "ui/SetLangage.h"
 
 #include <QAction>
 #include <QPushButton>

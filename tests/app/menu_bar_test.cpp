@@ -1,5 +1,5 @@
-#include "app/MainMenuBar.h"
-#include "app/MenuDispatch.h"
+#include "ui/MainMenuBar.h"
+#include "ui/MenuDispatch.h"
 
 #include <QAction>
 #include <QMainWindow>

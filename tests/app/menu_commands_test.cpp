@@ -1,10 +1,11 @@
 #include "app_fixture.h"
 
-#include "app/MainMenuBar.h"
 #include "app/Startup.h"
 #include "calc/MW.h"
 #include "ui/AboutDlg.h"
+#include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
+#include "ui/SetLangage.h"
 
 #include <QAction>
 #include <QApplication>

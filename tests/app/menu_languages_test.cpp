@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
-#include "app/MainMenuBar.h"
+#include "ui/MainMenuBar.h"
+#include "ui/SetLangage.h"
 
 #include <QAction>
 #include <QMenu>

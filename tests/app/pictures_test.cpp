@@ -1,8 +1,8 @@
 #include "app/App.h"
 #include "app/Geometry.h"
-#include "app/Pictures.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
+#include "ui/Pictures.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,9 +1,10 @@
 #include "app_fixture.h"
 
-#include "app/MainMenuBar.h"
 #include "calc/MW.h"
 #include "graph/WGraph.h"
+#include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
+#include "ui/SetLangage.h"
 #include "ui/Tools.h"
 
 #include <QComboBox>

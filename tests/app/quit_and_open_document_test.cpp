@@ -1,8 +1,8 @@
 #include "app_fixture.h"
 
-#include "app/MainMenuBar.h"
 #include "app/Startup.h"
 #include "calc/MW.h"
+#include "ui/MainMenuBar.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

@@ -1,13 +1,14 @@
 #include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/MenuDispatch.h"
 #include "calc/MW.h"
 #include "calc/Calc.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
 #include "ui/AutoLangModule.h"
+#include "ui/MainMenuBar.h"
+#include "ui/MenuDispatch.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 #include "update/SparkleModule.h"
 
 #include <QAction>

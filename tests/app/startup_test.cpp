@@ -1,12 +1,12 @@
 #include "app_fixture.h"
 
-#include "app/MainMenuBar.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
 #include "calc/MW.h"
 #include "graph/WGraph.h"
 #include "text/Rounding.h"
 #include "ui/AboutDlg.h"
+#include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
 
 #include <QAction>

@@ -2,7 +2,6 @@
 // decimals agree at both ends of its range: a value just inside is taken by every one of them,
 // a value just outside by none.
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "app/PreferencesCodec.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
@@ -14,8 +13,10 @@
 #include "graph/WCrop.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
+#include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "calc/Calc.h"
 #include "calc/ScriptLines.h"
 
-#include "app/MainMenuBar.h"
 #include "calc/MW.h"
 #include "support/ProgramState.h"
+#include "ui/MainMenuBar.h"
 #include "ui/RovezBasic.h"
 
 #include <gtest/gtest.h>

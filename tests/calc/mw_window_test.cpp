@@ -1,6 +1,5 @@
 #include "mw_fixture.h"
 
-#include "app/MainMenuBar.h"
 #include "calc/MW.h"
 #include "calc/MWPresets.h"
 #include "calc/PointsTableHeader.h"
@@ -9,6 +8,7 @@
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "graph/WGraph.h"
+#include "ui/MainMenuBar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
-#include "app/MainMenuBar.h"
 #include "app/QuitRequest.h"
 #include "app/WindowWiring.h"
 #include "calc/Calc.h"
@@ -12,7 +11,9 @@
 #include "recent/OpenRecentModule_200.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
+#include "ui/MainMenuBar.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

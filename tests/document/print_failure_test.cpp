@@ -2,8 +2,9 @@
 // file left behind, on each printing road. Faults come through the saving files' seam.
 #include "calc/mw_fixture.h"
 
-#include "app/MainMenuBar.h"
 #include "support/ModalAnswers.h"
+#include "ui/MainMenuBar.h"
+#include "ui/SetLangage.h"
 
 #include <QFile>
 #include <QPageLayout>

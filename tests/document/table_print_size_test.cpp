@@ -2,7 +2,6 @@
 // PDF file through the print seam and read back with pdftotext.
 #include "app/App.h"
 #include "app/FileTypes.h"
-#include "app/MainMenuBar.h"
 #include "calc/MW.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
@@ -10,7 +9,9 @@
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
+#include "ui/MainMenuBar.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 
 #include <QApplication>
 #include <QLineEdit>

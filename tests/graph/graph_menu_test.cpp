@@ -1,11 +1,11 @@
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "calc/Calc.h"
 #include "graph/GraphMenu.h"
 #include "graph/WGraph.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
+#include "ui/MainMenuBar.h"
 #include "ui/RovezBasic.h"
 
 #include <QAction>

@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "calc/Calc.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
@@ -12,7 +11,9 @@
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
+#include "ui/MainMenuBar.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 
 #include <QApplication>
 #include <QCoreApplication>

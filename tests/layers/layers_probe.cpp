@@ -16,6 +16,9 @@
 #if __has_include("ui/PrefsDlg.h")
 #error "ui/PrefsDlg.h lies above this library"
 #endif
+#if __has_include("ui/SetLangage.h")
+#error "ui/SetLangage.h lies above this library"
+#endif
 #elif defined(LAYER_calc)
 #if !__has_include("calc/Calc.h")
 #error "calc/Calc.h is missing from this library's view"
@@ -64,7 +67,7 @@
 #if __has_include("app/App.h")
 #error "app/App.h lies above this library"
 #endif
-#if __has_include("app/MainMenuBar.h")
+#if __has_include("ui/MainMenuBar.h")
 #error "app/MainMenuBar.h lies above this library"
 #endif
 #if __has_include("document/DocumentCodec.h")
@@ -85,6 +88,58 @@
 #endif
 #if __has_include("update/SparkleModule.h")
 #error "update/SparkleModule.h lies above this library"
+#endif
+#elif defined(LAYER_ui)
+#if !__has_include("document/DocumentCodec.h")
+#error "document/DocumentCodec.h is missing from this library's view"
+#endif
+#if !__has_include("ui/SetLangage.h")
+#error "ui/SetLangage.h is missing from this library's view"
+#endif
+#if __has_include("recent/OpenRecentModule_200.h")
+#error "recent/OpenRecentModule_200.h lies above this library"
+#endif
+#if __has_include("update/SparkleModule.h")
+#error "update/SparkleModule.h lies above this library"
+#endif
+#if __has_include("app/App.h")
+#error "app/App.h lies above this library"
+#endif
+#elif defined(LAYER_recent)
+#if !__has_include("recent/RecentList.h")
+#error "recent/RecentList.h is missing from this library's view"
+#endif
+#if !__has_include("ui/MainMenuBar.h")
+#error "ui/MainMenuBar.h is missing from this library's view"
+#endif
+#if __has_include("update/SparkleModule.h")
+#error "update/SparkleModule.h is not this library's to see"
+#endif
+#if __has_include("app/App.h")
+#error "app/App.h lies above this library"
+#endif
+#elif defined(LAYER_update)
+#if !__has_include("update/SparkleModule.h")
+#error "update/SparkleModule.h is missing from this library's view"
+#endif
+#if !__has_include("ui/MainMenuBar.h")
+#error "ui/MainMenuBar.h is missing from this library's view"
+#endif
+#if __has_include("recent/OpenRecentModule_200.h")
+#error "recent/OpenRecentModule_200.h is not this library's to see"
+#endif
+#if __has_include("app/App.h")
+#error "app/App.h lies above this library"
+#endif
+#elif defined(LAYER_app)
+#if !__has_include("recent/OpenRecentModule_200.h")
+#error "recent/OpenRecentModule_200.h is missing from this library's view"
+#endif
+#if !__has_include("update/SparkleModule.h")
+#error "update/SparkleModule.h is missing from this library's view"
+#endif
+#if !__has_include("ui/SetLangage.h")
+#error "ui/SetLangage.h is missing from this library's view"
 #endif
 #else
 #error "LAYER_<name> names the library whose view is probed"

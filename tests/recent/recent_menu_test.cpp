@@ -1,8 +1,8 @@
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
+#include "ui/MainMenuBar.h"
 #include "ui/RovezBasic.h"
 
 #include <QMenu>

@@ -6,6 +6,7 @@
 #include "recent/OpenRecentModule_200.h"
 #include "ui/AutoLangModule.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 #include "update/SparkleModule.h"
 
 namespace support {

@@ -1,14 +1,15 @@
 #include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/Pictures.h"
 #include "controls/CombiEditNumStd.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
 #include "ui/AboutDlg.h"
 #include "ui/AutoLangModule.h"
+#include "ui/MainMenuBar.h"
+#include "ui/Pictures.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 #include "ui/Tools.h"
 
 #include <QCheckBox>

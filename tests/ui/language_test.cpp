@@ -1,12 +1,13 @@
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
 #include "ui/AboutDlg.h"
 #include "ui/AutoLangModule.h"
+#include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RovezBasic.h"
 #include "ui/RovezBasicTexts.h"
+#include "ui/SetLangage.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 // the control that shows it. Each window has a table of the controls whose texts must show
 // whole; a sweep over all its shown controls catches any the table does not name.
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "app/SplashScreen.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
@@ -19,8 +18,10 @@
 #include "support/TextFit.h"
 #include "ui/AboutDlg.h"
 #include "ui/AutoLangModule.h"
+#include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RovezBasic.h"
+#include "ui/SetLangage.h"
 #include "ui/Tools.h"
 
 #include <QCheckBox>

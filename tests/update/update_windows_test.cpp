@@ -1,7 +1,7 @@
-#include "app/MainMenuBar.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
+#include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
 #include "ui/RovezBasic.h"
 #include "update/SparkleModule.h"

@@ -1,4 +1,4 @@
-#include "app/MenuDispatch.h"
+#include "ui/MenuDispatch.h"
 
 #include <map>
 

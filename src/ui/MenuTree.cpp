@@ -1,4 +1,4 @@
-#include "app/MenuTree.h"
+#include "ui/MenuTree.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "app/MainMenuBar.h"
+#include "ui/MainMenuBar.h"
 
-#include "app/MenuDispatch.h"
-#include "app/MenuTree.h"
 #include "platform/Guard.h"
+#include "ui/MenuDispatch.h"
+#include "ui/MenuTree.h"
 #include "ui/Translated.h"
 
 #include <QAction>
