@@ -1,6 +1,5 @@
 #include "calc/Calc.h"
 
-#include "platform/StartValues.h"
 #include "ui/RovezBasic.h"
 
 #include <array>
@@ -11,18 +10,6 @@ namespace {
 
 // One text in English, French and German.
 using Words = std::array<const char*, 3>;
-
-// Every variable of the module, with the values the header gives it.
-platform::StartValues gStart(std::tie(
-    Absc, Ord, AbsMin, AbsMax, OrdMin, OrdMax, Xmin, Xmax, Ymin, Ymax, AutoMargin, AutoMarginValue,
-    TicSize, VaxisX, HaxisY, NbrPt, CurrentFileAbsolutePath, CurrentFileName, STFormText,
-    STInvFormText, StrNbrOfPoints, StrInitialValue, StrGraph, StrArg, StrStrokeThickness,
-    StrAxisThickness, StrPaperColor, StrStrokeColor, StrAxisColor, StrCrop, StrScreenXmin,
-    StrScreenXmax, StrScreenYmin, StrScreenYmax, StrMarginAuto, StrMarginManu, StrMarginPercent,
-    StrErrorX, StrErrorY, StrInvalidExtrema, StrErrorAtLine, StrRuntimeError, StrUntitled,
-    StrSaveLocation, StrSaveAction, StrNotOrdinata, StrTooNewDataVersion1, StrTooNewDataVersion2,
-    StrXminXmaxError, StrFontSize, StrMantisseSize, StrStrokeParameters, StrPlotButton));
-
 }  // namespace
 
 void SetCalcLangage() {
@@ -66,7 +53,5 @@ void SetCalcLangage() {
   StrMantisseSize = t({"Size of the mantissa", "Taille de la mantisse", "Größe der Mantisse"});
   StrStrokeParameters = t({"Plot settings", "Paramètres du tracé", "Plot-Einstellungen"});
 }
-
-void ResetState() { gStart.restore(); }
 
 }  // namespace Calc

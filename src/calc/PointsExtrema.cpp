@@ -12,7 +12,6 @@
 namespace calc {
 
 namespace {
-bool haveFinite = false;
 // More room than the largest table the number-of-points field allows is never reserved.
 constexpr std::size_t kMaxReserve = 10'000'001;
 }  // namespace
@@ -29,7 +28,7 @@ void BeginPoints(std::size_t expectedPoints) {
   const std::size_t room = std::min(expectedPoints, kMaxReserve);
   Calc::Absc.reserve(room);
   Calc::Ord.reserve(room);
-  haveFinite = false;
+  Calc::HaveFiniteExtrema = false;
   ++Calc::PointsRevision;
 }
 
@@ -38,8 +37,8 @@ void AppendPoint(double x, double y) {
   Calc::Ord.push_back(y);
   ++Calc::PointsRevision;
   if (!std::isfinite(x) || !std::isfinite(y)) return;
-  if (!haveFinite) {
-    haveFinite = true;
+  if (!Calc::HaveFiniteExtrema) {
+    Calc::HaveFiniteExtrema = true;
     Calc::AbsMin = Calc::AbsMax = x;
     Calc::OrdMin = Calc::OrdMax = y;
     return;
@@ -50,6 +49,6 @@ void AppendPoint(double x, double y) {
   Calc::OrdMax = std::max(Calc::OrdMax, y);
 }
 
-bool HasFiniteExtrema() { return haveFinite; }
+bool HasFiniteExtrema() { return Calc::HaveFiniteExtrema; }
 
 }  // namespace calc
