@@ -3,7 +3,6 @@
 #include "app/MainMenuBar.h"
 #include "calc/Calc.h"
 #include "calc/MW.h"
-#include "platform/StartValues.h"
 #include "recent/OpenRecentModule_200.h"
 #include "ui/AboutDlg.h"
 #include "ui/PrefsDlg.h"
@@ -70,16 +69,6 @@ void assignTexts(const LanguageTexts& t) {
   AboutStr = t.AboutStr;
 }
 
-// Every variable of the module, with the values the header gives it.
-platform::StartValues gStart(std::tie(
-    Langage, PBHeight, ProgBarHeight, MWTop, MWLeft, StrOk, StrCancel, LastWarningBeforeLiving,
-    StrNoSaveWarning, StrSave, StrNoSave, Warning, StrDestDoesNotExistError, StrFileNotFound,
-    StrAccessDenied, StrNotEnoughMemory, StrFileInUse, StrInvalidName, UnKnownError, ReadFileError,
-    WriteFileError, HelpFileName, URLHelpFileName, WebFolder, UnableToOpenFile, LookFileOnTheWeb,
-    StrWelcome, StrToStart, PrefsDlgTitle, STLangageText, AutomaticLangage, EnglishLangage,
-    FrenchLangage, GermanLangage, AboutDlgTitle, STVersionText, STLocalIPText, STUpdateText,
-    AboutStr, STCopyrightText, QuillSiteURL, QuillSiteMail));
-
 }  // namespace
 
 void ApplyLangage(const LangageFollowers& followers) {
@@ -122,7 +111,5 @@ void SetLangage() {
 }
 
 void ShowTools(bool) {}
-
-void ResetState() { gStart.restore(); }
 
 }  // namespace RovezBasic
