@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/FileTypes.h"
 #include "app/Geometry.h"
 #include "app/MainMenuBar.h"
 #include "app/MenuDispatch.h"
@@ -80,6 +81,7 @@ void app::ResetState() {
   ClearMenuHandlers();
   SetQuitRequestHandler({});
   ForgetCachedPictures();
+  ForgetFileTypes();
 }
 
 void TApp::SetBgkPicture(const QImage* picture, QWidget* window) {
