@@ -1,5 +1,5 @@
 // Times the graph window: rendering the graph for growing numbers of points at the window's
-// design size, and one mouse move with its read-out and cross-hair over a million points.
+// starting size, and one mouse move with its read-out and cross-hair over a million points.
 //   bench_graph            prints the figures
 //   bench_graph --png F    also writes the default function's graph to the PNG file F
 #include "app/App.h"

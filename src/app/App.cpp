@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/FileTypes.h"
 #include "app/Geometry.h"
 #include "app/ModuleWiring.h"
 #include "app/NetworkInfo.h"
@@ -84,6 +85,7 @@ void app::ResetState() {
   ClearMenuHandlers();
   SetQuitRequestHandler({});
   ForgetCachedPictures();
+  ForgetFileTypes();
 }
 
 void TApp::SetBgkPicture(const QImage* picture, QWidget* window) {

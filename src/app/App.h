@@ -142,7 +142,7 @@ TApp& App();
 bool AppExists();
 
 namespace app {
-// Drops the menu bar that no window owns, the menu bindings, the quit-request handler and the
-// loaded pictures (tests). The application object belongs to whoever made it.
+// Drops the menu bar that no window owns, the menu bindings, the quit-request handler, the
+// loaded pictures and the file types (tests). The application object belongs to whoever made it.
 void ResetState();
 }  // namespace app

@@ -80,7 +80,7 @@ void TApp::Event_Open() {
   RovezBasic::SetLangage();
 
   // Once the splash is on screen the main window may be shown at any time (a click, a tick
-  // during a message box): it never shows its design title.
+  // during a message box): it never shows its placeholder title.
   MW().setWindowTitle(AppFullName);
   SetLabelTextColour(*splash.STSplash, 0xFFFFFF);
   splash.STSplash->setText(RovezBasic::StrWelcome + QStringLiteral("\n") + AppFullName +

@@ -26,6 +26,12 @@ void _InitFileTypes() {
   gJpg = make("image/jpeg", ".jpg", "JPEG", "prvw");
 }
 
+void ForgetFileTypes() {
+  gBin.reset();
+  gText.reset();
+  gJpg.reset();
+}
+
 const FileType* MyCalcFiles::Bin() { return gBin.get(); }
 const FileType* Table::Text() { return gText.get(); }
 const FileType* MyPict::jpg() { return gJpg.get(); }

@@ -13,6 +13,8 @@ struct FileType {
 
 // Creates the three file types (document, CSV table, JPEG picture), once.
 void _InitFileTypes();
+// Drops them again, as before _InitFileTypes (tests, through app::ResetState).
+void ForgetFileTypes();
 
 namespace MyCalcFiles {
 const FileType* Bin();  // nullptr before _InitFileTypes

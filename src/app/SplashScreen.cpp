@@ -52,7 +52,7 @@ TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
   ImageWell1->setGeometry(20, 14, 128, 128);
   if (const QImage* icon = Icon128()) ImageWell1->setPixmap(QPixmap::fromImage(*icon));
 
-  // The design backdrop, unscaled; the start-up replaces it with a scaled one.
+  // The backdrop at the picture's own size; the start-up replaces it with a scaled one.
   if (const QImage* dog = ADog()) SetWindowBackdrop(*this, *dog);
 }
 

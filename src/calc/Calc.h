@@ -20,6 +20,9 @@ inline double AbsMin = 0.0;
 inline double AbsMax = 0.0;
 inline double OrdMin = 0.0;
 inline double OrdMax = 0.0;
+// Whether a finite point has set the extrema since the last calc::BeginPoints; until then the
+// extrema keep their former values.
+inline bool HaveFiniteExtrema = false;
 // Moves on with every change of Absc/Ord (calc::BeginPoints, calc::AppendPoint), so that a
 // reader can tell new points from those it last saw, even when the vectors kept their memory.
 inline std::uint64_t PointsRevision = 0;
@@ -88,7 +91,9 @@ constexpr Color Invert(Color c) { return 0xFFFFFFu & ~c; }
 // caption and the File menu captions; any other language index changes nothing.
 void SetCalcLangage();
 
-// Puts every variable above back to its start value (tests).
+// Puts every variable above back to the value it had when the program was loaded (tests): the
+// points, their revision, their extrema and whether a finite point set them, the window, the
+// axes, the document and the texts.
 void ResetState();
 
 }  // namespace Calc

@@ -1,23 +1,11 @@
 #include "calc/Calc.h"
 
-#include "platform/StartValues.h"
 #include "ui/RovezBasic.h"
 #include "ui/Translated.h"
 
 namespace Calc {
 
 namespace {
-
-// Every variable of the module, with the values the header gives it.
-platform::StartValues gStart(std::tie(
-    Absc, Ord, AbsMin, AbsMax, OrdMin, OrdMax, Xmin, Xmax, Ymin, Ymax, AutoMargin, AutoMarginValue,
-    TicSize, VaxisX, HaxisY, NbrPt, CurrentFileAbsolutePath, CurrentFileName, STFormText,
-    STInvFormText, StrNbrOfPoints, StrInitialValue, StrGraph, StrArg, StrStrokeThickness,
-    StrAxisThickness, StrPaperColor, StrStrokeColor, StrAxisColor, StrCrop, StrScreenXmin,
-    StrScreenXmax, StrScreenYmin, StrScreenYmax, StrMarginAuto, StrMarginManu, StrMarginPercent,
-    StrErrorX, StrErrorY, StrInvalidExtrema, StrErrorAtLine, StrRuntimeError, StrUntitled,
-    StrSaveLocation, StrSaveAction, StrNotOrdinata, StrTooNewDataVersion1, StrTooNewDataVersion2,
-    StrXminXmaxError, StrFontSize, StrMantisseSize, StrStrokeParameters, StrPlotButton));
 
 // A text of the module and its words in every language.
 struct TextVariable {
@@ -100,7 +88,5 @@ void SetCalcLangage() {
   StrErrorX = StrScreenXmin + kGreaterThan.in(*language) + StrScreenXmax;
   StrErrorY = StrScreenYmin + kGreaterThan.in(*language) + StrScreenYmax;
 }
-
-void ResetState() { gStart.restore(); }
 
 }  // namespace Calc

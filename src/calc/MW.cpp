@@ -32,10 +32,10 @@ QLabel* makeLabel(QWidget* parent, const QString& text, Qt::Alignment align, QRe
 }  // namespace
 
 TMW::TMW() : myScript(std::make_unique<MWScriptHost>(*this)) {
-  // Window design.
+  // The window's fixed geometry and its controls.
   setWindowTitle(QStringLiteral("MyScreen"));
   setCentralWidget(new QWidget(this));
-  resize(624, 507);  // the content's design height; showMenuBar() keeps it below the bar
+  resize(624, 507);  // the content's fixed height; showMenuBar() keeps it below the bar
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   CreateControls();
@@ -120,7 +120,7 @@ void TMW::CreateControls() {
   STFunctionInv = makeLabel(content, QStringLiteral("Sans_titre"), Qt::AlignHCenter, {81, 371, 182, 20});
   STFunctionInv->installEventFilter(this);
 
-  // Tab order of the design.
+  // Tab order: function, number of points, interval, Plot, table.
   setTabOrder(EFFonction, CombiEditNumStd1);
   setTabOrder(CombiEditNumStd1, CEditNumXmin);
   setTabOrder(CEditNumXmin, CEditNumXmax);

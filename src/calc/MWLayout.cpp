@@ -46,7 +46,7 @@ void TMW::DoResize() {
   } reset{layingOut_};
   laidOutSize_ = size();
 
-  // The plot button in this language (its design caption until a language was set).
+  // The plot button in this language (the constructor's caption until a language was set).
   if (!Calc::StrPlotButton.isEmpty()) PBGo->setText(Calc::StrPlotButton);
 
   // The number-of-points field.
@@ -55,7 +55,7 @@ void TMW::DoResize() {
   // The caption of this language first, so that the field is placed after it: laid out with
   // the former one, a longer caption ("Anzahl der Punkte") ran under the field.
   CombiEditNumStd1->SetText(Calc::StrNbrOfPoints);
-  // The field's design width, or more where the font draws the largest number wider.
+  // The field's own width, or more where the font draws the largest number wider.
   const std::int32_t pointsWidth =
       std::max(mwgeometry::kCombiFieldWidth,
                CombiEditNumStd1->EditNumC()->WidthToShow(QString::number(calc::kMaxPoints)));

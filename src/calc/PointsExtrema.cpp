@@ -13,9 +13,7 @@
 namespace calc {
 
 namespace {
-bool haveFinite = false;
-// More room than the largest table the number-of-points field allows (its intervals' ends) is
-// never reserved.
+// More room than the largest table the number-of-points field allows is never reserved.
 constexpr std::size_t kMaxReserve = std::size_t(kMaxPoints) + 1;
 }  // namespace
 
@@ -31,7 +29,7 @@ void BeginPoints(std::size_t expectedPoints) {
   const std::size_t room = std::min(expectedPoints, kMaxReserve);
   Calc::Absc.reserve(room);
   Calc::Ord.reserve(room);
-  haveFinite = false;
+  Calc::HaveFiniteExtrema = false;
   ++Calc::PointsRevision;
 }
 
@@ -40,8 +38,8 @@ void AppendPoint(double x, double y) {
   Calc::Ord.push_back(y);
   ++Calc::PointsRevision;
   if (!std::isfinite(x) || !std::isfinite(y)) return;
-  if (!haveFinite) {
-    haveFinite = true;
+  if (!Calc::HaveFiniteExtrema) {
+    Calc::HaveFiniteExtrema = true;
     Calc::AbsMin = Calc::AbsMax = x;
     Calc::OrdMin = Calc::OrdMax = y;
     return;
@@ -52,6 +50,6 @@ void AppendPoint(double x, double y) {
   Calc::OrdMax = std::max(Calc::OrdMax, y);
 }
 
-bool HasFiniteExtrema() { return haveFinite; }
+bool HasFiniteExtrema() { return Calc::HaveFiniteExtrema; }
 
 }  // namespace calc

@@ -22,7 +22,7 @@ CombiEditNumStd::CombiEditNumStd(QWidget* parent) : QWidget(parent) {
   arrowUDC_ = new UpDownArrows(this);
   arrowUDC_->setGeometry(64, 25, 11, 23);
   arrowUDC_->hide();
-  // The field inside keeps the design size until the first Resize.
+  // The field inside keeps this size until the first Resize.
   editNumC_->EF()->resize(50, 22);
 
   connect(editNumC_, &CEditNum::ValueChanged, this,

@@ -17,7 +17,7 @@ struct GraphLayout {
 
 GraphLayout LayOutGraphWindow(std::int32_t width, std::int32_t height);
 
-// The design layout, before the window has ever been laid out.
+// The layout the window is made with, before it has ever been laid out.
 GraphLayout DesignGraphLayout();
 
 inline constexpr std::int32_t kGraphDesignWidth = 765;

@@ -104,7 +104,8 @@ void TWAskColorThickness::Resize() {
   layOutWidth(*CombiEditNumStdAxis, Calc::StrAxisThickness, AxisThickness,
               CombiEditNumStdStroke->y() + CombiEditNumStdStroke->height() + 10);
 
-  // A caption too long for the design width widens the window instead of being cut.
+  // A caption too long for the window's own width (kDesignWidth) widens the window instead of
+  // being cut.
   const int fieldsRight = std::max(CombiEditNumStdStroke->x() + CombiEditNumStdStroke->width(),
                                    CombiEditNumStdAxis->x() + CombiEditNumStdAxis->width());
   setFixedWidth(std::max(kDesignWidth, fieldsRight));

@@ -41,7 +41,7 @@ TWGraph::TWGraph() : QWidget(nullptr, Qt::Window) {
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   resize(graph::kGraphDesignWidth, graph::kGraphDesignHeight);
-  laidOutFor_ = size();  // the design layout is made for the design size
+  laidOutFor_ = size();  // the starting layout is made for the starting size
   const graph::GraphLayout design = graph::DesignGraphLayout();
   Cnvs = new TGraphCanvas(*this, this);
   Cnvs->setGeometry(design.canvas);
@@ -83,7 +83,7 @@ void TWGraph::Event_Open() {
 
 void TWGraph::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  // The first showing delivers the size the window was made with: no resize, so the design
+  // The first showing delivers the size the window was made with: no resize, so the starting
   // layout stays until the user or the program gives the window another size.
   if (event->size() == laidOutFor_) return;
   platform::guard("Event_Resized", [this] { Event_Resized(); });

@@ -128,6 +128,8 @@ Expr* Compiler::parseUnary() {
 }
 
 // power := primary { "^" { "-" | "+" } primary }
+// Groups from the left, as every binary level does: 2^3^2 is (2^3)^2 = 64. The exponent's own
+// signs take only the primary after them: 2^-1^2 is (2^-1)^2.
 Expr* Compiler::parsePow() {
   Expr* l = parsePrimary();
   while (at(Tok::Caret)) {

@@ -520,7 +520,9 @@ Stmt* Compiler::parseWhile() {
   return s;
 }
 
-// do := "Do" [("While" | "Until") condition] newline block "Loop" [("While" | "Until") condition]
+// do := "Do" [test] newline block "Loop" | "Do" newline block "Loop" [test]
+// test := ("While" | "Until") condition
+// A loop tests at its top or at its bottom, never both.
 Stmt* Compiler::parseDo() {
   const std::size_t start = pos_;
   const Token& kw = cur();

@@ -7,8 +7,8 @@
 class QAction;
 class QMenu;
 
-// The one menu bar: File, Edit, Tools, Help, built once with every item, design caption and
-// shortcut. Afterwards the program changes only an item's caption, visibility, check mark and
+// The one menu bar: File, Edit, Tools, Help, built once with every item, its starting caption
+// and shortcut. Afterwards the program changes only an item's caption, visibility, check mark and
 // tag, reaching it by name through the accessors below.
 //
 // Item handle: every accessor returns the item's QAction*, or nullptr when no item bears the

@@ -18,7 +18,7 @@ struct MenuRow {
   const char* parent;   // "" for a menu title
   const char* name;     // unique in the bar
   MenuKind kind;
-  QString caption;      // design caption
+  QString caption;      // starting caption
   const char* shortcut; // "Cmd+O", "Cmd+Shift+S", "F1" or ""; Cmd stands for Ctrl here
 };
 
@@ -28,5 +28,5 @@ const std::vector<MenuRow>& EditMenuRows();
 const std::vector<MenuRow>& ToolsMenuRows();
 const std::vector<MenuRow>& HelpMenuRows();
 
-// "Cmd+Shift+S" -> "Ctrl+Shift+S": the Command key of the design is Ctrl on this platform.
+// "Cmd+Shift+S" -> "Ctrl+Shift+S": the Command key of the shortcut tables is Ctrl here.
 QString PlatformShortcut(const char* designShortcut);

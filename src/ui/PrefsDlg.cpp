@@ -76,7 +76,7 @@ TPrefsDlg::TPrefsDlg() {
   CombiFormat->setGeometry(124, 101, 100, 50);
   STFormat = label(this, QRect(20, 163, 277, 20), QStringLiteral("Sans_titre"), "#7F7F7F");
 
-  // Focus order of the design: OK, Cancel, language, update check box, decimals field.
+  // Focus order: OK, Cancel, language, update check box, decimals field.
   setTabOrder(PBOk, PBCancel);
   setTabOrder(PBCancel, PPLangage);
   setTabOrder(PPLangage, CBUpdAtStart);
@@ -123,7 +123,7 @@ void TPrefsDlg::Init() {
   CombiFormat->DispoArrow = 0;
   // The caption first, so the layout is made for the text it will show.
   CombiFormat->SetText(Calc::StrMantisseSize);
-  // The design's 20 pixels, or what "10" needs in the desktop's font.
+  // The field's own 20 pixels, or what "10" needs in the desktop's font.
   CombiFormat->Resize(
       3, std::max(20, CombiFormat->EditNumC()->WidthToShow(QString::number(calc::kMaxDecimals))));
   CombiFormat->SetText(Calc::StrMantisseSize);

@@ -2,7 +2,6 @@
 
 #include "calc/Calc.h"
 #include "calc/MW.h"
-#include "platform/StartValues.h"
 #include "ui/AboutDlg.h"
 #include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
@@ -69,16 +68,6 @@ void assignTexts(const LanguageTexts& t) {
   AboutStr = t.AboutStr;
 }
 
-// Every variable of the module, with the values the header gives it.
-platform::StartValues gStart(std::tie(
-    Langage, PBHeight, ProgBarHeight, MWTop, MWLeft, StrOk, StrCancel, LastWarningBeforeLiving,
-    StrNoSaveWarning, StrSave, StrNoSave, Warning, StrDestDoesNotExistError, StrFileNotFound,
-    StrAccessDenied, StrNotEnoughMemory, StrFileInUse, StrInvalidName, UnKnownError, ReadFileError,
-    WriteFileError, HelpFileName, URLHelpFileName, WebFolder, UnableToOpenFile, LookFileOnTheWeb,
-    StrWelcome, StrToStart, PrefsDlgTitle, STLangageText, AutomaticLangage, EnglishLangage,
-    FrenchLangage, GermanLangage, AboutDlgTitle, STVersionText, STLocalIPText, STUpdateText,
-    AboutStr, STCopyrightText, QuillSiteURL, QuillSiteMail));
-
 // The followers of the modules above ui; they belong to the application, not to the module's
 // start values.
 std::function<void()> gSparkleFollower;
@@ -132,7 +121,5 @@ void SetLangage() {
 }
 
 void ShowTools(bool) {}
-
-void ResetState() { gStart.restore(); }
 
 }  // namespace RovezBasic

@@ -97,7 +97,7 @@ bool TUpdateDlg::event(QEvent* e) {
   return QDialog::event(e);
 }
 
-// The web view follows the right edge; everything else stays where the design put it.
+// The web view follows the right edge; everything else stays where the constructor put it.
 void TUpdateDlg::resizeEvent(QResizeEvent* e) {
   HTMLViewer1->resize(std::max(0, e->size().width() - 40), HTMLViewer1->height());
   QDialog::resizeEvent(e);

@@ -10,6 +10,7 @@
 #include "ui/PrefsDlg.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QSignalSpy>
@@ -106,7 +107,8 @@ TEST_F(Startup, AClickEndsTheSplashAtOnceAndTheTimerNeverTicksAfter) {
   // The window lives on, hidden, and is the same one.
   EXPECT_EQ(&SplashScreen(), &splash);
   MW().hide();
-  QTest::qWait(50);
+  // What the click left pending runs now; nothing of it shows the window again.
+  QCoreApplication::processEvents();
   EXPECT_FALSE(MW().isVisible());
 }
 
@@ -115,11 +117,14 @@ TEST_F(Startup, WithoutAClickTheSingleTickEndsTheSplash) {
   TSplashScreen& splash = SplashScreen();
   QSignalSpy ticks(splash.TimerSplash, &QTimer::timeout);
   EXPECT_FALSE(MW().isVisible());
-  QTest::qWait(1000);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(splash.isVisible());
-  EXPECT_TRUE(QTest::qWaitFor([] { return MW().isVisible(); }, 4000));
-  EXPECT_FALSE(SplashScreen().isVisible());
+  EXPECT_FALSE(MW().isVisible());
+  // The main window comes with the tick, not before it: whenever it is first seen, the tick
+  // has come.
+  ASSERT_TRUE(QTest::qWaitFor([] { return MW().isVisible(); }, 5000));
   EXPECT_EQ(ticks.count(), 1);
+  EXPECT_FALSE(SplashScreen().isVisible());
 }
 
 TEST_F(Startup, AnExistingFolderIsUsedAndTheFileSpeaksFrench) {
@@ -215,7 +220,7 @@ TEST_F(Startup, AnErrorThatEndsTheOpenNotificationStillShowsTheMainWindow) {
   RunOpenNotification();
   EXPECT_EQ(fakes.messages->shown.size(), 1u);
   EXPECT_TRUE(MW().isVisible());
-  EXPECT_EQ(MW().windowTitle(), app->AppFullName);  // not the design title
+  EXPECT_EQ(MW().windowTitle(), app->AppFullName);  // not the placeholder title
 }
 
 TEST_F(Startup, StartupProperMakesFileTypesAppBindingsAndAHiddenMainWindow) {

@@ -35,7 +35,7 @@ TEST_F(TableViewTest, ASecondComputationShowsItsFirstRows) {
   EXPECT_EQ(bar->maximum(), 501 - bar->pageStep());
 }
 
-// A view of its own over a model filled by hand, shown at the table's design size.
+// A view of its own over a model filled by hand, shown at the table's size in the main window.
 class StandaloneView : public ::testing::Test {
 protected:
   void SetUp() override {

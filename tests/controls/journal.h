@@ -8,10 +8,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <ostream>
-
-// Readable failures: gtest prints Qt strings as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Records message boxes and beeps in the order they come, each with the field's text colour
 // at that moment: "message:<text>@std" then "beep@red" proves message, then red, then beep.

@@ -72,7 +72,7 @@ TEST(CEditNumStyle, SettersReachTheTextBoxWithoutResizing) {
   font.Colour = 0x123456;
   field.SetTextFont(font);
   const QFont f = field.EF()->font();
-  EXPECT_EQ(f.pixelSize(), 17);  // design sizes are pixels
+  EXPECT_EQ(f.pixelSize(), 17);  // sizes set in code are pixels
   EXPECT_TRUE(f.bold());
   EXPECT_TRUE(f.italic());
   EXPECT_TRUE(f.underline());
@@ -93,7 +93,7 @@ TEST(STTextSize, MeasuresOnlyAtSetText) {
   JournalPlatform platform;
   STText caption;
   EXPECT_EQ(caption.textMargin(), 0);
-  // An empty first text keeps the design height.
+  // An empty first text keeps the height it was made with.
   caption.SetText("");
   EXPECT_EQ(caption.ST()->size(), QSize(0, 20));
   EXPECT_EQ(caption.size(), QSize(0, 20));
@@ -140,5 +140,5 @@ TEST(STTextSize, OpenSetsTwelvePixelsPlainBlack) {
   EXPECT_EQ(caption.ST()->font().pixelSize(), 12);
   EXPECT_FALSE(caption.ST()->font().bold());
   EXPECT_EQ(caption.ST()->palette().color(QPalette::WindowText), QColor(Qt::black));
-  EXPECT_EQ(caption.size(), QSize(147, 20));  // the design size until the first SetText
+  EXPECT_EQ(caption.size(), QSize(147, 20));  // the size it was made with until the first SetText
 }

@@ -106,7 +106,7 @@ TEST_F(WGraphTest, KeepsTheDesignLayoutUntilItsSizeFirstChanges) {
       {"drawn", [](TWGraph& w) { w.DrawCurve(); }, graph::DesignGraphLayout()},
       {"hidden and shown again", [](TWGraph& w) { w.hide(); w.show(); }, graph::DesignGraphLayout()},
       {"resized to 800 x 600", [](TWGraph& w) { w.resize(800, 600); }, graph::LayOutGraphWindow(800, 600)},
-      {"back at the design size", [](TWGraph& w) { w.resize(765, 482); }, graph::LayOutGraphWindow(765, 482)},
+      {"back at its starting size", [](TWGraph& w) { w.resize(765, 482); }, graph::LayOutGraphWindow(765, 482)},
   };
   TWGraph& w = WGraph();
   for (const Step& step : steps) {

@@ -1,5 +1,5 @@
-// Every window, in the three languages, at its design size: no text is wider or taller than
-// the control that shows it. Each window has a table of the controls whose texts must show
+// Every window, in the three languages, at the size it is made with: no text is wider or taller
+// than the control that shows it. Each window has a table of the controls whose texts must show
 // whole; a sweep over all its shown controls catches any the table does not name.
 #include "app/App.h"
 #include "app/SplashScreen.h"

@@ -217,8 +217,10 @@ TEST_F(Sparkle, TheUpdateCommandDuringACheckSaysItIsUnderWay) {
   // The hint once, for the check that started; then what the second command found.
   EXPECT_EQ(fake.messages->texts(), QStringList({SparkleModule::StrWarningForUpdate,
                                                  "Eine Suche nach Updates läuft bereits."}));
-  QTest::qWait(300);
+  // The one check's request reaches the server; the second command asked for none.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requested.isEmpty(); }, 5000));
   EXPECT_EQ(server.requested, QStringList{"/appcast.xml"});
+  EXPECT_TRUE(SparkleModule::Sparkle->checking());
 }
 
 TEST_F(Sparkle, ACheckWithoutNetworkSaysSoAndNothingElse) {

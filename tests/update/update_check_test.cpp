@@ -6,6 +6,7 @@
 #include "update/TSUUpdater.h"
 #include "update/WEventLog.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -289,7 +290,9 @@ TEST_F(UpdateCheck, ACheckAskedForWhileOneRunsSaysItIsUnderWay) {
   updater.checkForUpdates();
   updater.checkForUpdateInformation();  // silent: says nothing
   ASSERT_TRUE(done.wait(20000));
-  QTest::qWait(300);
+  // No second end can come: once what the first left pending has run, no check is under way.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(updater.checking());
   EXPECT_EQ(done.count(), 1);
   EXPECT_EQ(server.requested.size(), 1);
   EXPECT_EQ(fake.messages->texts(), QStringList({underWay, timedOut}));

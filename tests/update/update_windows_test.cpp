@@ -10,10 +10,12 @@
 #include "update/UpdateGlobals.h"
 #include "update/WEventLog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -84,8 +86,13 @@ TEST_F(UpdateWindows, TheDialogIsBuiltHiddenAndItsTimerStopsAtTheFirstTick) {
   EXPECT_EQ(dlg.TimerUpdate->interval(), 1000);
   EXPECT_FALSE(dlg.STProgramIsUpdate->isHidden());
 
-  QTRY_VERIFY_WITH_TIMEOUT(!dlg.TimerUpdate->isActive(), 5000);
-  QTest::qWait(1200);  // no second tick
+  QSignalSpy ticks(dlg.TimerUpdate, &QTimer::timeout);
+  ASSERT_TRUE(QTest::qWaitFor([&ticks] { return ticks.count() > 0; }, 5000));
+  // No second tick can come: the first one stopped the timer, and nothing it left pending
+  // starts it again.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(dlg.TimerUpdate->isActive());
+  EXPECT_EQ(ticks.count(), 1);
   EXPECT_EQ(dlg.NumberOfTry, 1);
   EXPECT_FALSE(dlg.IsOk);
   EXPECT_TRUE(dlg.STProgramIsUpdate->isHidden());
