@@ -2,7 +2,7 @@
 
 #include "app/Geometry.h"
 #include "app/Pictures.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/SharedInstance.h"

@@ -4,7 +4,7 @@
 #include "app/FileTypes.h"
 #include "app/MainMenuBar.h"
 #include "app/SplashScreen.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "platform/Guard.h"
 
 #include <QCoreApplication>

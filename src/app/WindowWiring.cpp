@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/Pictures.h"
-#include "calc/MW.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MW.h"
 #include "platform/SharedInstance.h"
 
 // Every signal below is emitted from inside a guarded handler of its window; the connections

@@ -2,7 +2,7 @@
 
 #include "app/MainMenuBar.h"
 #include "calc/Calc.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "platform/StartValues.h"
 #include "recent/OpenRecentModule_200.h"
 #include "ui/AboutDlg.h"

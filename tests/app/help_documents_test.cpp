@@ -3,7 +3,7 @@
 #include "app_fixture.h"
 
 #include "app/MainMenuBar.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "support/PdfText.h"
 
 #include <QAction>

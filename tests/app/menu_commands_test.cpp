@@ -2,7 +2,7 @@
 
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "ui/AboutDlg.h"
 #include "ui/PrefsDlg.h"
 

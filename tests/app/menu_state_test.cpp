@@ -1,9 +1,9 @@
 #include "app_fixture.h"
 
 #include "app/MainMenuBar.h"
-#include "calc/MW.h"
 #include "calc/PointsTableModel.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MW.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #include "app_fixture.h"
 
 #include "app/MainMenuBar.h"
-#include "calc/MW.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MW.h"
 #include "ui/PrefsDlg.h"
 #include "ui/Tools.h"
 

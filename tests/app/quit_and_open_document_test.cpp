@@ -2,7 +2,7 @@
 
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

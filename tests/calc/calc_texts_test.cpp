@@ -2,7 +2,7 @@
 #include "calc/ScriptLines.h"
 
 #include "app/MainMenuBar.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
 
