@@ -4,9 +4,9 @@
 //   bench_graph --png F    also writes the default function's graph to the PNG file F
 #include "app/App.h"
 #include "calc/Calc.h"
-#include "calc/MW.h"
 #include "graph/GraphLayout.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MW.h"
 
 #include <QApplication>
 #include <QImage>

@@ -6,14 +6,14 @@
 // real window and prints it beside the headless time. Exits 1 when a target is missed.
 #include "app/App.h"
 #include "calc/Calc.h"
-#include "calc/MW.h"
-#include "calc/MWScriptHost.h"
 #include "calc/PointsRecorder.h"
 #include "calc/PointsTableModel.h"
-#include "calc/PointsTableView.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MW.h"
+#include "mainwindow/MWScriptHost.h"
+#include "mainwindow/PointsTableView.h"
 #include "script/Engine.h"
 #include "ThreadCpu.h"
 

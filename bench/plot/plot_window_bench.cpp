@@ -5,12 +5,12 @@
 // is the main thread's, which other work on a shared machine does not lengthen.
 #include "app/App.h"
 #include "calc/Calc.h"
-#include "calc/MW.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "graph/GraphCanvas.h"
 #include "graph/WGraph.h"
 #include "ThreadCpu.h"
+#include "mainwindow/MW.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "calc/Calc.h"
-#include "calc/MW.h"
 #include "document/CheckedPrint.h"
 #include "document/CheckedWriter.h"
 #include "document/PageFormat.h"
@@ -12,6 +11,7 @@
 #include "graph/FontSizeDlg.h"
 #include "graph/GraphCanvas.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MW.h"
 #include "platform/Platform.h"
 #include "ui/RovezBasic.h"
 

@@ -5,7 +5,7 @@
 #include "app/WindowWiring.h"
 #include "calc/Calc.h"
 #include "calc/DecimalsLimits.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "platform/Platform.h"
 #include "recent/OpenRecentModule_200.h"
 #include "text/Convert.h"

@@ -4,9 +4,9 @@
 #include "app/AppStyle.h"
 #include "app/WindowWiring.h"
 #include "calc/Calc.h"
-#include "calc/MW.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
+#include "mainwindow/MW.h"
 #include "text/Rounding.h"
 
 #include <QPlainTextEdit>

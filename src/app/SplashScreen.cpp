@@ -1,7 +1,7 @@
 #include "app/SplashScreen.h"
 
 #include "app/Geometry.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/SharedInstance.h"

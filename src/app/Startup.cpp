@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/SplashScreen.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "platform/Guard.h"
 #include "ui/MainMenuBar.h"
 

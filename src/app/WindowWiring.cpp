@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "app/AppStyle.h"
-#include "calc/MW.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MW.h"
 #include "platform/SharedInstance.h"
 #include "ui/MainMenuBar.h"
 #include "ui/Pictures.h"

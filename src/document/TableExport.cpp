@@ -1,8 +1,8 @@
 #include "document/TableExport.h"
 
-#include "calc/MW.h"
 #include "calc/PointsTableModel.h"
-#include "calc/PointsTableView.h"
+#include "mainwindow/MW.h"
+#include "mainwindow/PointsTableView.h"
 
 #include <QBuffer>
 

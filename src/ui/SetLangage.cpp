@@ -1,7 +1,7 @@
 #include "ui/SetLangage.h"
 
 #include "calc/Calc.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "ui/AboutDlg.h"
 #include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"

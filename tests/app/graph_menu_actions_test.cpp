@@ -1,7 +1,6 @@
 #include "app_fixture.h"
 
 #include "app/WindowWiring.h"
-#include "calc/MW.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "graph/ColorSwatch.h"
@@ -10,6 +9,7 @@
 #include "graph/WAskColorThickness.h"
 #include "graph/WCrop.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MW.h"
 
 #include <QAction>
 #include <QApplication>

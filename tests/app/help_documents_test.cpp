@@ -1,8 +1,7 @@
 // The help documents the build generates: the Help command opens the one of the current
 // language, and each is a readable PDF in that language naming the program's own controls.
 #include "app_fixture.h"
-
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "support/PdfText.h"
 #include "ui/MainMenuBar.h"
 #include "ui/SetLangage.h"

@@ -1,8 +1,8 @@
 #include "app_fixture.h"
 
-#include "calc/MW.h"
 #include "calc/PointsTableModel.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MW.h"
 #include "ui/MainMenuBar.h"
 
 #include <QAction>

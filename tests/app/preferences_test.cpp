@@ -1,7 +1,7 @@
 #include "app_fixture.h"
 
-#include "calc/MW.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MW.h"
 #include "ui/MainMenuBar.h"
 #include "ui/PrefsDlg.h"
 #include "ui/SetLangage.h"

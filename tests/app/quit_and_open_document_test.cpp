@@ -1,7 +1,7 @@
 #include "app_fixture.h"
 
 #include "app/Startup.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "ui/MainMenuBar.h"
 
 #include <QAction>

@@ -4,12 +4,12 @@
 
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
-#include "calc/MW.h"
-#include "calc/MWScriptHost.h"
 #include "calc/PointsTableModel.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "document/DocumentCodec.h"
+#include "mainwindow/MW.h"
+#include "mainwindow/MWScriptHost.h"
 #include "ui/Tools.h"
 
 #include <QApplication>

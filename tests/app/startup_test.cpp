@@ -2,8 +2,8 @@
 
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
-#include "calc/MW.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MW.h"
 #include "text/Rounding.h"
 #include "ui/AboutDlg.h"
 #include "ui/MainMenuBar.h"

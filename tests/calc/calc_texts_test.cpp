@@ -1,7 +1,6 @@
 #include "calc/Calc.h"
 #include "calc/ScriptLines.h"
-
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "support/ProgramState.h"
 #include "ui/MainMenuBar.h"
 #include "ui/RovezBasic.h"

@@ -1,4 +1,4 @@
-#include "mw_fixture.h"
+#include "mainwindow/mw_fixture.h"
 
 #include "calc/PointsTableModel.h"
 #include "controls/CombiEditNumStd.h"

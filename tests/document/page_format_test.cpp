@@ -1,6 +1,6 @@
 // The kept page format: the default printer's own paper at start-up, the page-setup and print
 // dialogs' choices afterwards, and the printed table's foot on the paper that is printed.
-#include "calc/mw_fixture.h"
+#include "mainwindow/mw_fixture.h"
 #include "support/ModalAnswers.h"
 #include "document/TableExport.h"
 #include "document/TablePrint.h"

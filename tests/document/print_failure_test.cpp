@@ -1,6 +1,6 @@
 // A print into a PDF file that cannot be written whole: the file error message, and no broken
 // file left behind, on each printing road. Faults come through the saving files' seam.
-#include "calc/mw_fixture.h"
+#include "mainwindow/mw_fixture.h"
 
 #include "support/ModalAnswers.h"
 #include "ui/MainMenuBar.h"

@@ -2,10 +2,10 @@
 // PDF file through the print seam and read back with pdftotext.
 #include "app/App.h"
 #include "app/FileTypes.h"
-#include "calc/MW.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "graph/FontSizeDlg.h"
+#include "mainwindow/MW.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"

@@ -29,8 +29,8 @@
 #if !__has_include("controls/CEditNum.h")
 #error "controls/CEditNum.h is missing from this library's view"
 #endif
-#if __has_include("calc/MW.h")
-#error "calc/MW.h lies above this library"
+#if __has_include("mainwindow/MW.h")
+#error "mainwindow/MW.h lies above this library"
 #endif
 #if __has_include("graph/WGraph.h")
 #error "graph/WGraph.h lies above this library"
@@ -45,11 +45,11 @@
 #if !__has_include("graph/WGraph.h")
 #error "graph/WGraph.h is missing from this library's view"
 #endif
-#if __has_include("calc/MW.h")
-#error "calc/MW.h lies above this library"
+#if __has_include("mainwindow/MW.h")
+#error "mainwindow/MW.h lies above this library"
 #endif
-#if __has_include("calc/PointsTableView.h")
-#error "calc/PointsTableView.h lies above this library"
+#if __has_include("mainwindow/PointsTableView.h")
+#error "mainwindow/PointsTableView.h lies above this library"
 #endif
 #if __has_include("app/App.h")
 #error "app/App.h lies above this library"
@@ -58,8 +58,8 @@
 #error "document/DocumentCodec.h lies above this library"
 #endif
 #elif defined(LAYER_mainwindow)
-#if !__has_include("calc/MW.h")
-#error "calc/MW.h is missing from this library's view"
+#if !__has_include("mainwindow/MW.h")
+#error "mainwindow/MW.h is missing from this library's view"
 #endif
 #if !__has_include("graph/WGraph.h")
 #error "graph/WGraph.h is missing from this library's view"
@@ -77,8 +77,8 @@
 #if !__has_include("document/DocumentCodec.h")
 #error "document/DocumentCodec.h is missing from this library's view"
 #endif
-#if !__has_include("calc/MW.h")
-#error "calc/MW.h is missing from this library's view"
+#if !__has_include("mainwindow/MW.h")
+#error "mainwindow/MW.h is missing from this library's view"
 #endif
 #if __has_include("app/App.h")
 #error "app/App.h lies above this library"

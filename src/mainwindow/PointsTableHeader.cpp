@@ -1,4 +1,4 @@
-#include "calc/PointsTableHeader.h"
+#include "mainwindow/PointsTableHeader.h"
 
 #include <QStyle>
 #include <QStyleOptionHeader>

@@ -1,7 +1,7 @@
-#include "calc/MWScriptHost.h"
+#include "mainwindow/MWScriptHost.h"
 
-#include "calc/MW.h"
 #include "calc/PointsTableModel.h"
+#include "mainwindow/MW.h"
 #include "ui/RovezBasic.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // The context menus of the "Xmin" and "Xmax" labels: preset interval ends. A choice changes the
 // field only: the document is not marked changed and nothing is recomputed.
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 
 #include "calc/Calc.h"
-#include "calc/MWPresets.h"
 #include "controls/CEditNum.h"
+#include "mainwindow/MWPresets.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // Placing the main window's controls, and the notifications and buttons that run the layout.
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 
 #include "calc/Calc.h"
-#include "calc/MWGeometry.h"
 #include "calc/PointsLimits.h"
-#include "calc/PointsTableView.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
+#include "mainwindow/MWGeometry.h"
+#include "mainwindow/PointsTableView.h"
 #include "ui/RovezBasic.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "calc/MWGeometry.h"
+#include "mainwindow/MWGeometry.h"
 
 #include <gtest/gtest.h>
 

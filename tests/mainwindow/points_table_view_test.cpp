@@ -1,9 +1,9 @@
 #include "mw_fixture.h"
 
-#include "calc/PointsTableHeader.h"
 #include "calc/PointsTableModel.h"
-#include "calc/PointsTableView.h"
 #include "controls/CombiEditNumStd.h"
+#include "mainwindow/PointsTableHeader.h"
+#include "mainwindow/PointsTableView.h"
 
 #include <QImage>
 #include <QElapsedTimer>

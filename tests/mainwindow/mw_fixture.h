@@ -2,7 +2,7 @@
 #include "app/App.h"
 #include "app/QuitRequest.h"
 #include "calc/Calc.h"
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 #include "platform/SharedInstance.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"

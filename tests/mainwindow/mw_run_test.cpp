@@ -1,12 +1,12 @@
 #include "mw_fixture.h"
 
-#include "calc/MWScriptHost.h"
 #include "calc/PointsTableModel.h"
-#include "calc/PointsTableView.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "app/DocumentState.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MWScriptHost.h"
+#include "mainwindow/PointsTableView.h"
 #include "platform/BoundedText.h"
 #include "text/Format.h"
 

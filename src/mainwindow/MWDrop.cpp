@@ -1,4 +1,4 @@
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 
 
 #include <QDragEnterEvent>

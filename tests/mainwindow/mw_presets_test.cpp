@@ -1,4 +1,4 @@
-#include "calc/MWPresets.h"
+#include "mainwindow/MWPresets.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 // The main window's smaller handlers: edits tell that the document changed, the inverse-mode
 // toggle, the close request and the window notifications.
-#include "calc/MW.h"
+#include "mainwindow/MW.h"
 
 #include "calc/Calc.h"
 #include "calc/ScriptTitles.h"

@@ -1,6 +1,6 @@
-#include "calc/PointsTableView.h"
+#include "mainwindow/PointsTableView.h"
 
-#include "calc/PointsTableHeader.h"
+#include "mainwindow/PointsTableHeader.h"
 
 #include <QAbstractItemModel>
 #include <QKeyEvent>

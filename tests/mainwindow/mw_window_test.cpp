@@ -1,13 +1,13 @@
 #include "mw_fixture.h"
 
-#include "calc/MW.h"
-#include "calc/MWPresets.h"
-#include "calc/PointsTableHeader.h"
 #include "calc/PointsTableModel.h"
-#include "calc/PointsTableView.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "graph/WGraph.h"
+#include "mainwindow/MW.h"
+#include "mainwindow/MWPresets.h"
+#include "mainwindow/PointsTableHeader.h"
+#include "mainwindow/PointsTableView.h"
 #include "ui/MainMenuBar.h"
 
 #include <QAction>
