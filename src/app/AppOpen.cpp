@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/AppStyle.h"
+#include "graph/GraphTypes.h"
 #include "app/Geometry.h"
 #include "app/SplashScreen.h"
 #include "app/WindowWiring.h"
@@ -72,7 +72,7 @@ void TApp::Event_Open() {
   RovezBasic::SetLangage();
   SparkleModule::CheckAtStart = false;
 
-  SetAppStyle(*this, graph::Style());
+  graph::SetStyleOf(*this, graph::Style());
   PushGraphStyle(*this);
   MantissaSize = calc::kDefaultDecimals;
 

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/AppStyle.h"
+#include "graph/GraphTypes.h"
 #include "app/PreferencesCodec.h"
 #include "app/PreferencesLines.h"
 #include "app/WindowWiring.h"
@@ -44,7 +44,7 @@ PreferencesData currentPreferences(const TApp& app) {
   d.indexDefaultRecent = OpenRecentModule_200::IndexDefaultRecent;
   d.checkAtStart = SparkleModule::CheckAtStart;
   d.automatic = AutoLangModule::Automatic;
-  SetPreferencesStyle(d, AppStyle(app));
+  graph::SetStyleOf(d, graph::StyleOf(app));
   d.mantissaSize = app.MantissaSize;
   return d;
 }
@@ -68,7 +68,7 @@ void applyPreferences(TApp& app, const PreferencesData& d) {
   } else {
     AutoLangModule::Automatic = d.automatic;
   }
-  SetAppStyle(app, PreferencesStyle(d));
+  graph::SetStyleOf(app, graph::StyleOf(d));
   PushGraphStyle(app);
   app.MantissaSize = d.mantissaSize;
 }

@@ -1,7 +1,7 @@
 #include "app/DocumentState.h"
 
 #include "app/App.h"
-#include "app/AppStyle.h"
+#include "graph/GraphTypes.h"
 #include "app/WindowWiring.h"
 #include "calc/Calc.h"
 #include "controls/CEditNum.h"
@@ -26,7 +26,7 @@ DocumentData GatherDocument() {
   d.Xmax = Calc::Xmax;
   d.Ymin = Calc::Ymin;
   d.Ymax = Calc::Ymax;
-  SetDocumentStyle(d, AppStyle(app));
+  graph::SetStyleOf(d, graph::StyleOf(app));
   d.Function = mw.EFFonction->toPlainText();
   return d;
 }
@@ -48,7 +48,7 @@ void ApplyDocument(const DecodeResult& read) {
     Calc::Xmax = d.Xmax;
     Calc::Ymin = d.Ymin;
     Calc::Ymax = d.Ymax;
-    SetAppStyle(app, DocumentStyle(d));
+    graph::SetStyleOf(app, graph::StyleOf(d));
     PushGraphStyle(app);
   }
   mw.EFFonction->setPlainText(d.Function);

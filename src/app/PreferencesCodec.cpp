@@ -71,18 +71,6 @@ void readWidth(LineCursor& in, std::int32_t& width) {
 
 }  // namespace
 
-graph::Style PreferencesStyle(const PreferencesData& data) {
-  return {data.bgkColor, data.strokeColor, data.axisColor, data.strokeThickness, data.axisThickness};
-}
-
-void SetPreferencesStyle(PreferencesData& data, const graph::Style& style) {
-  data.bgkColor = style.BgkColor;
-  data.strokeColor = style.StrokeColor;
-  data.axisColor = style.AxisColor;
-  data.strokeThickness = style.StrokeThickness;
-  data.axisThickness = style.AxisThickness;
-}
-
 PreferencesData DecodePreferences(QByteArrayView bytes, const PreferencesData& current) {
   PreferencesData d = current;
   d.version = 0;
@@ -133,11 +121,11 @@ PreferencesData DecodePreferences(QByteArrayView bytes, const PreferencesData& c
   }
   if (d.version > 3) {
     in.skip();
-    readColour(in, d.axisColor);
-    readColour(in, d.bgkColor);
-    readColour(in, d.strokeColor);
-    readWidth(in, d.axisThickness);
-    readWidth(in, d.strokeThickness);
+    readColour(in, d.AxisColor);
+    readColour(in, d.BgkColor);
+    readColour(in, d.StrokeColor);
+    readWidth(in, d.AxisThickness);
+    readWidth(in, d.StrokeThickness);
   }
   if (d.version > 4) {
     in.skip();
@@ -180,11 +168,11 @@ QByteArray EncodePreferences(const PreferencesData& d) {
   line(d.checkAtStart ? "true" : "false");
   line(d.automatic ? "1" : "0");
   line("WGraph properties");
-  colour(d.axisColor);
-  colour(d.bgkColor);
-  colour(d.strokeColor);
-  number(d.axisThickness);
-  number(d.strokeThickness);
+  colour(d.AxisColor);
+  colour(d.BgkColor);
+  colour(d.StrokeColor);
+  number(d.AxisThickness);
+  number(d.StrokeThickness);
   line("MantissaSize");
   number(d.mantissaSize);
   return out;

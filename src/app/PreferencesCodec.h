@@ -23,19 +23,18 @@ struct PreferencesData {
   bool checkAtStart = false;
   bool automatic = true;               // the language follows the system's
   bool languageFromSystem = false;     // decoded: the file asks for the system's language now
-  std::uint32_t axisColor = graph::Style().AxisColor;  // 0xRRGGBB
-  std::uint32_t bgkColor = graph::Style().BgkColor;
-  std::uint32_t strokeColor = graph::Style().StrokeColor;
-  std::int32_t axisThickness = graph::Style().AxisThickness;
-  std::int32_t strokeThickness = graph::Style().StrokeThickness;
+  // The graph style, named as graph::Style names it so that graph::StyleOf reads it.
+  std::uint32_t AxisColor = graph::Style().AxisColor;  // 0xRRGGBB
+  std::uint32_t BgkColor = graph::Style().BgkColor;
+  std::uint32_t StrokeColor = graph::Style().StrokeColor;
+  std::int32_t AxisThickness = graph::Style().AxisThickness;
+  std::int32_t StrokeThickness = graph::Style().StrokeThickness;
   std::int32_t mantissaSize = calc::kDefaultDecimals;
 
   bool operator==(const PreferencesData&) const = default;
 };
 
 // The five style fields of the preferences, and back.
-graph::Style PreferencesStyle(const PreferencesData& data);
-void SetPreferencesStyle(PreferencesData& data, const graph::Style& style);
 
 // A real preferences file holds at most 15 paths; anything longer than this is damaged.
 inline constexpr qsizetype kMaxPreferencesBytes = 1 << 20;

@@ -1,7 +1,7 @@
 #include "app/WindowWiring.h"
 
 #include "app/App.h"
-#include "app/AppStyle.h"
+#include "graph/GraphTypes.h"
 #include "graph/WGraph.h"
 #include "mainwindow/MW.h"
 #include "platform/SharedInstance.h"
@@ -27,12 +27,12 @@ void wireMainWindow(TApp& app, TMW& mw) {
 }
 
 void wireGraphWindow(TApp& app, TWGraph& graph) {
-  graph.setStyle(AppStyle(app));
+  graph.setStyle(graph::StyleOf(app));
   const TMW* mw = platform::existingInstance<TMW>();
   graph.setInverse(mw && mw->FonctionInverse);
   // The restyle is the user's new default: kept in App and in the preferences file.
   QObject::connect(&graph, &TWGraph::styleChanged, &app, [&app, &graph] {
-    SetAppStyle(app, graph.style());
+    graph::SetStyleOf(app, graph.style());
     app.WritePreferences();  // a failure has shown its own message; the style stays applied
     app.UpdateAppMenus();
   });
@@ -54,5 +54,5 @@ void UnwireWindows() {
 }
 
 void PushGraphStyle(const TApp& app) {
-  if (TWGraph* graph = platform::existingInstance<TWGraph>()) graph->setStyle(AppStyle(app));
+  if (TWGraph* graph = platform::existingInstance<TWGraph>()) graph->setStyle(graph::StyleOf(app));
 }

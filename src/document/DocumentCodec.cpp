@@ -98,18 +98,6 @@ private:
 
 }  // namespace
 
-graph::Style DocumentStyle(const DocumentData& doc) {
-  return {doc.BgkColor, doc.StrokeColor, doc.AxisColor, doc.StrokeThickness, doc.AxisThickness};
-}
-
-void SetDocumentStyle(DocumentData& doc, const graph::Style& style) {
-  doc.BgkColor = style.BgkColor;
-  doc.StrokeColor = style.StrokeColor;
-  doc.AxisColor = style.AxisColor;
-  doc.StrokeThickness = style.StrokeThickness;
-  doc.AxisThickness = style.AxisThickness;
-}
-
 // The writer writes only what its reader accepts, so that a saved document always opens
 // again: a value out of its range goes to the nearest limit, NaN to 0 and an infinity to the
 // largest finite Double of its sign.

@@ -41,8 +41,6 @@ struct DecodeResult {
 };
 
 // The five style fields of a document, and back.
-graph::Style DocumentStyle(const DocumentData& doc);
-void SetDocumentStyle(DocumentData& doc, const graph::Style& style);
 
 // Values outside the limits a document must respect (the number of points and the margin of
 // calc, the pen widths of graph) are written at the nearest limit (NaN as 0).

@@ -53,6 +53,22 @@ struct Style {
   std::int32_t AxisThickness = 1;
 };
 
+// The style of a record that keeps it as five fields named as above (the application object,
+// the document record), as one value and back.
+template <typename Record>
+Style StyleOf(const Record& r) {
+  return {r.BgkColor, r.StrokeColor, r.AxisColor, r.StrokeThickness, r.AxisThickness};
+}
+
+template <typename Record>
+void SetStyleOf(Record& r, const Style& style) {
+  r.BgkColor = style.BgkColor;
+  r.StrokeColor = style.StrokeColor;
+  r.AxisColor = style.AxisColor;
+  r.StrokeThickness = style.StrokeThickness;
+  r.AxisThickness = style.AxisThickness;
+}
+
 // The computed points: abscissae and values of equal count, in the order computed.
 struct Points {
   const double* absc = nullptr;

@@ -29,11 +29,11 @@ PreferencesData sample() {
   d.indexDefaultRecent = 4;
   d.checkAtStart = true;
   d.automatic = false;
-  d.axisColor = 0x123456;
-  d.bgkColor = 0xABCDEF;
-  d.strokeColor = 0x00FF00;
-  d.axisThickness = 5;
-  d.strokeThickness = 6;
+  d.AxisColor = 0x123456;
+  d.BgkColor = 0xABCDEF;
+  d.StrokeColor = 0x00FF00;
+  d.AxisThickness = 5;
+  d.StrokeThickness = 6;
   d.mantissaSize = 9;
   return d;
 }
@@ -71,24 +71,24 @@ TEST(PreferencesCodec, PenWidthsAndColoursComeIntoRange) {
   // On disk: axis 0x123456, paper 0xABCDEF, curve 0x00FF00. In memory: 0x010203, 0x040506,
   // 0x070809; a component that is not a number keeps the one in memory.
   const Row rows[] = {
-      {"negative width", kAxisWidth, "-5", &D::axisThickness, nullptr, 1},
-      {"zero width", kStrokeWidth, "0", &D::strokeThickness, nullptr, 1},
-      {"huge width", kStrokeWidth, "2147483647", &D::strokeThickness, nullptr, 100},
-      {"width past Int32", kAxisWidth, "1e300", &D::axisThickness, nullptr, 100},
-      {"width in range", kAxisWidth, "37", &D::axisThickness, nullptr, 37},
-      {"component past 255", kAxisRed, "300", nullptr, &D::axisColor, 0xFF3456},
-      {"negative component", kAxisRed + 1, "-4", nullptr, &D::axisColor, 0x120056},
-      {"component that is a word", kAxisRed + 2, "blue", nullptr, &D::axisColor, 0x123403},
-      {"empty component", kAxisRed + 3, "", nullptr, &D::bgkColor, 0x04CDEF},
-      {"NaN component", kAxisRed + 7, "nan", nullptr, &D::strokeColor, 0x000800},
-      {"number then text", kAxisRed + 6, " 7 apples", nullptr, &D::strokeColor, 0x07FF00},
+      {"negative width", kAxisWidth, "-5", &D::AxisThickness, nullptr, 1},
+      {"zero width", kStrokeWidth, "0", &D::StrokeThickness, nullptr, 1},
+      {"huge width", kStrokeWidth, "2147483647", &D::StrokeThickness, nullptr, 100},
+      {"width past Int32", kAxisWidth, "1e300", &D::AxisThickness, nullptr, 100},
+      {"width in range", kAxisWidth, "37", &D::AxisThickness, nullptr, 37},
+      {"component past 255", kAxisRed, "300", nullptr, &D::AxisColor, 0xFF3456},
+      {"negative component", kAxisRed + 1, "-4", nullptr, &D::AxisColor, 0x120056},
+      {"component that is a word", kAxisRed + 2, "blue", nullptr, &D::AxisColor, 0x123403},
+      {"empty component", kAxisRed + 3, "", nullptr, &D::BgkColor, 0x04CDEF},
+      {"NaN component", kAxisRed + 7, "nan", nullptr, &D::StrokeColor, 0x000800},
+      {"number then text", kAxisRed + 6, " 7 apples", nullptr, &D::StrokeColor, 0x07FF00},
   };
   PreferencesData onDisk = sample();
   onDisk.recents.clear();
   PreferencesData inMemory = sample();
-  inMemory.axisColor = 0x010203;
-  inMemory.bgkColor = 0x040506;
-  inMemory.strokeColor = 0x070809;
+  inMemory.AxisColor = 0x010203;
+  inMemory.BgkColor = 0x040506;
+  inMemory.StrokeColor = 0x070809;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     QList<QByteArray> lines = linesOf(onDisk);
@@ -109,7 +109,7 @@ TEST(PreferencesCodec, TwoHundredThousandPathsKeepTheNewestFifteen) {
   EXPECT_EQ(read.recents.last(), d.recents.last());
   // The lines after the paths are read in their places.
   EXPECT_EQ(read.indexDefaultRecent, 4);
-  EXPECT_EQ(read.strokeThickness, 6);
+  EXPECT_EQ(read.StrokeThickness, 6);
   EXPECT_EQ(read.mantissaSize, 9);
 }
 
@@ -148,7 +148,7 @@ TEST(PreferencesCodec, ACountBeyondTheFileStopsAtItsEnd) {
     EXPECT_EQ(read.recents, r.paths);
     EXPECT_EQ(read.indexDefaultRecent, -1);  // the list read replaces the one in memory
     EXPECT_EQ(read.checkAtStart, current.checkAtStart);
-    EXPECT_EQ(read.strokeThickness, current.strokeThickness);
+    EXPECT_EQ(read.StrokeThickness, current.StrokeThickness);
   }
 }
 
@@ -188,11 +188,11 @@ namespace {
 
 // What any decoded record must satisfy, whatever the bytes.
 void expectSound(const PreferencesData& d) {
-  for (const std::int32_t width : {d.axisThickness, d.strokeThickness}) {
+  for (const std::int32_t width : {d.AxisThickness, d.StrokeThickness}) {
     EXPECT_GE(width, 1);
     EXPECT_LE(width, 100);
   }
-  for (const std::uint32_t colour : {d.axisColor, d.bgkColor, d.strokeColor}) EXPECT_LE(colour, 0xFFFFFFu);
+  for (const std::uint32_t colour : {d.AxisColor, d.BgkColor, d.StrokeColor}) EXPECT_LE(colour, 0xFFFFFFu);
   EXPECT_LE(d.recents.size(), OpenRecentModule_200::kMaxRecents);
   for (const QString& path : d.recents) EXPECT_TRUE(OpenRecentModule_200::IsStorablePath(path));
 }
@@ -227,6 +227,6 @@ TEST(PreferencesCodec, AnyBytesDecodeWithoutHarm) {
   // Empty lines read as 0; version 0 then reads nothing past the update lines.
   const PreferencesData blank = DecodePreferences(QByteArray(5000, '\n'), current);
   EXPECT_EQ(blank.longueur, 0.0);
-  EXPECT_EQ(blank.axisColor, current.axisColor);
+  EXPECT_EQ(blank.AxisColor, current.AxisColor);
   EXPECT_EQ(blank.mantissaSize, current.mantissaSize);
 }

@@ -138,9 +138,9 @@ TEST_F(ValueLimits, PenWidths) {
     std::int32_t TWAskColorThickness::*dialogValue;
   };
   const Pen pens[] = {
-      {"curve", kStrokeAt, &document::DocumentData::StrokeThickness, &PreferencesData::strokeThickness,
+      {"curve", kStrokeAt, &document::DocumentData::StrokeThickness, &PreferencesData::StrokeThickness,
        &TWAskColorThickness::CombiEditNumStdStroke, &TWAskColorThickness::StrokeThickness},
-      {"axes", kAxisAt, &document::DocumentData::AxisThickness, &PreferencesData::axisThickness,
+      {"axes", kAxisAt, &document::DocumentData::AxisThickness, &PreferencesData::AxisThickness,
        &TWAskColorThickness::CombiEditNumStdAxis, &TWAskColorThickness::AxisThickness},
   };
   for (const Pen& pen : pens) {
