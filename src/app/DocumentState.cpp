@@ -1,11 +1,11 @@
 #include "app/DocumentState.h"
 
 #include "app/App.h"
-#include "graph/GraphTypes.h"
 #include "app/WindowWiring.h"
 #include "calc/Calc.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
+#include "graph/GraphTypes.h"
 #include "mainwindow/MW.h"
 #include "text/Rounding.h"
 
