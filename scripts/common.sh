@@ -8,6 +8,8 @@ PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl
 
 # The update tests make their local HTTPS certificate with openssl.
 PACKAGES+=(openssl)
+# The build's call checks link one probe per library; lld links them several times quicker.
+PACKAGES+=(lld)
 
 install_missing() {
   local missing=()
