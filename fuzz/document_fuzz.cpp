@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "calc/MarginLimits.h"
+#include "calc/PointsLimits.h"
 #include "document/DocumentCodec.h"
+#include "graph/GraphTypes.h"
 
 namespace {
 
@@ -35,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DecodeResult r = DecodeDocument(bytes);
   if (r.status != DecodeStatus::Ok) return 0;
   const DocumentData& d = r.data;
-  require(d.NbrPoints >= kMinPoints && d.NbrPoints <= kMaxPoints);
-  require(d.AutoMarginValue >= kMinMargin && d.AutoMarginValue <= kMaxMargin);
-  require(d.StrokeThickness >= kMinPen && d.StrokeThickness <= kMaxPen);
-  require(d.AxisThickness >= kMinPen && d.AxisThickness <= kMaxPen);
+  require(d.NbrPoints >= calc::kMinPoints && d.NbrPoints <= calc::kMaxPoints);
+  require(d.AutoMarginValue >= calc::kMinMargin && d.AutoMarginValue <= calc::kMaxMargin);
+  require(d.StrokeThickness >= graph::kMinPenWidth && d.StrokeThickness <= graph::kMaxPenWidth);
+  require(d.AxisThickness >= graph::kMinPenWidth && d.AxisThickness <= graph::kMaxPenWidth);
   for (double v : {d.XminField, d.XmaxField, d.Xmin, d.Xmax, d.Ymin, d.Ymax}) require(std::isfinite(v));
   for (std::uint32_t c : {d.AxisColor, d.BgkColor, d.StrokeColor}) require(c <= 0xFFFFFF);
 

@@ -5,13 +5,16 @@
 #include <cstdlib>
 
 #include "app/PreferencesCodec.h"
+#include "graph/GraphTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const PreferencesData d = DecodePreferences(bytes, PreferencesData());
-  bool sound = d.recents.size() <= 15 && d.axisThickness >= 1 && d.axisThickness <= 100 &&
-               d.strokeThickness >= 1 && d.strokeThickness <= 100;
-  for (std::uint32_t c : {d.axisColor, d.bgkColor, d.strokeColor}) sound = sound && c <= 0xFFFFFF;
+  const auto width = [](std::int32_t w) {
+    return w >= graph::kMinPenWidth && w <= graph::kMaxPenWidth;
+  };
+  bool sound = d.recents.size() <= 15 && width(d.AxisThickness) && width(d.StrokeThickness);
+  for (std::uint32_t c : {d.AxisColor, d.BgkColor, d.StrokeColor}) sound = sound && c <= 0xFFFFFF;
   for (const QString& path : d.recents) sound = sound && !path.contains(u'\n') && !path.contains(u'\r');
   if (!sound) std::abort();
   return 0;

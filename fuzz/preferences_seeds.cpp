@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
   full.recents = {QStringLiteral("/home/a/one.oRd"), QStringLiteral("/tmp/été/two.oRd")};
   full.indexDefaultRecent = 1;
   full.checkAtStart = true;
-  full.axisColor = 0x123456;
-  full.strokeThickness = 9;
+  full.AxisColor = 0x123456;
+  full.StrokeThickness = 9;
   int n = 0;
   for (const PreferencesData& data : {PreferencesData(), full}) {
     const QByteArray bytes = EncodePreferences(data);
