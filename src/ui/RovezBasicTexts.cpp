@@ -2,8 +2,6 @@
 
 #include "ui/RovezBasic.h"
 
-#include <array>
-
 namespace RovezBasic {
 
 namespace {
@@ -134,12 +132,7 @@ constexpr LanguageTextRow kRows[] = {
 std::span<const LanguageTextRow> LanguageTextRows() { return kRows; }
 
 const LanguageTexts* TextsFor(std::int32_t langage) {
-  static const std::array<LanguageTexts, lang::kLanguageCount> all = [] {
-    std::array<LanguageTexts, lang::kLanguageCount> texts;
-    for (std::int32_t k = 0; k < lang::kLanguageCount; ++k)
-      for (const LanguageTextRow& row : kRows) texts[k].*row.text = row.words.in(*lang::LanguageOf(k));
-    return texts;
-  }();
+  static const auto all = lang::TextsInEveryLanguage<LanguageTexts>(kRows);
   const std::optional<lang::Language> language = lang::LanguageOf(langage);
   return language ? &all[language->index()] : nullptr;
 }

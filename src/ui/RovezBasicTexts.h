@@ -31,10 +31,7 @@ struct LanguageTexts {
 };
 
 // One text of LanguageTexts in every language.
-struct LanguageTextRow {
-  QString LanguageTexts::*text;
-  lang::Translated words;
-};
+using LanguageTextRow = lang::TextRow<LanguageTexts>;
 
 // The table TextsFor is built from: one row for each text.
 std::span<const LanguageTextRow> LanguageTextRows();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 // The languages of the interface and the one way every module writes a text in all of them.
 namespace lang {
@@ -51,5 +52,24 @@ public:
 private:
   std::array<const char16_t*, kLanguageCount> texts_;
 };
+
+// One text of a struct of texts (one QString member a text) in every language.
+template <typename Texts>
+struct TextRow {
+  QString Texts::*text;
+  Translated words;
+};
+
+// The struct of texts in each language, filled from its rows.
+template <typename Texts>
+std::array<Texts, kLanguageCount> TextsInEveryLanguage(std::span<const TextRow<Texts>> rows) {
+  std::array<Texts, kLanguageCount> texts;
+  for (std::int32_t k = 0; k < kLanguageCount; ++k) {
+    const Language language = *LanguageOf(k);
+    for (const TextRow<Texts>& row : rows)
+      texts[language.index()].*row.text = row.words.in(language);
+  }
+  return texts;
+}
 
 }  // namespace lang

@@ -1,7 +1,5 @@
 #include "update/UpdaterTexts.h"
 
-#include <array>
-
 namespace {
 
 // Every text of UpdaterTexts, in English, French and German.
@@ -102,11 +100,6 @@ constexpr UpdaterTextRow kRows[] = {
 std::span<const UpdaterTextRow> UpdaterTextRows() { return kRows; }
 
 const UpdaterTexts& UpdaterTextsFor(int langage) {
-  static const std::array<UpdaterTexts, lang::kLanguageCount> all = [] {
-    std::array<UpdaterTexts, lang::kLanguageCount> texts;
-    for (std::int32_t k = 0; k < lang::kLanguageCount; ++k)
-      for (const UpdaterTextRow& row : kRows) texts[k].*row.text = row.words.in(*lang::LanguageOf(k));
-    return texts;
-  }();
+  static const auto all = lang::TextsInEveryLanguage<UpdaterTexts>(kRows);
   return all[lang::LanguageOf(langage).value_or(lang::Language::first()).index()];
 }

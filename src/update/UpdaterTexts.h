@@ -35,10 +35,7 @@ struct UpdaterTexts {
 };
 
 // One text of UpdaterTexts in every language.
-struct UpdaterTextRow {
-  QString UpdaterTexts::*text;
-  lang::Translated words;
-};
+using UpdaterTextRow = lang::TextRow<UpdaterTexts>;
 
 // The table UpdaterTextsFor is built from: one row for each text.
 std::span<const UpdaterTextRow> UpdaterTextRows();
