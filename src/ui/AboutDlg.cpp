@@ -1,5 +1,6 @@
 #include "ui/AboutDlg.h"
 
+#include "platform/DialogWindow.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/SharedInstance.h"
@@ -56,6 +57,8 @@ TAboutDlg::TAboutDlg() {
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint);
+  // Minimised while modal it would leave the program blocked with nothing on screen.
+  platform::refuseMinimising(*this);
   setFixedSize(342, 527);
 
   PBOk = new QPushButton(QStringLiteral("Ok"), this);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +174,25 @@ TEST_F(Dialogs, AboutOkHidesTheBoxAndKeepsIt) {
   first->PBOk->click();
   EXPECT_FALSE(first->isVisible());
   EXPECT_EQ(&AboutDlg(), first);
+}
+
+TEST_F(Dialogs, AMinimisedAboutBoxComesBackAtOnce) {
+  TAboutDlg& a = AboutDlg();
+  EXPECT_TRUE(a.windowFlags() & Qt::WindowMinimizeButtonHint);
+  bool stillMinimised = true, shown = false;
+  // Shown as the About command shows it: modal, the caller waiting.
+  QTimer::singleShot(0, &a, [&] {
+    a.setWindowState(Qt::WindowMinimized);  // the minimise button
+    QTimer::singleShot(50, &a, [&] {
+      stillMinimised = a.isMinimized();
+      shown = a.isVisible();
+      a.PBOk->click();
+    });
+  });
+  a.exec();
+  EXPECT_FALSE(stillMinimised);
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(a.isVisible());
 }
 
 TEST(ToolsPalette, IsHiddenWithItsDesignWidth) {

@@ -3,6 +3,7 @@
 #include "support/FakePlatform.h"
 #include "support/ProgramState.h"
 #include "ui/RovezBasic.h"
+#include "update/LogLine.h"
 #include "update/TSUUpdater.h"
 #include "update/WEventLog.h"
 
@@ -304,6 +305,22 @@ TEST_F(UpdateCheck, ACheckAskedForWhileOneRunsSaysItIsUnderWay) {
   ASSERT_TRUE(done.wait(20000));
   EXPECT_EQ(fake.messages->texts(), QStringList({underWay, timedOut}));
   EXPECT_EQ(server.requested.size(), 2);
+}
+
+TEST_F(UpdateCheck, AHugeFeedTitleLeavesOneBoundedLineInEachLog) {
+  QByteArray feed = kNewer;
+  const QByteArray title = "Ordinata 2.1 " + QByteArray(1000 * 1000, 'T');
+  feed.replace("<title>Ordinata 2.1</title>", "<title>" + title + "</title>");
+  ASSERT_LT(feed.size(), 1024 * 1024);
+  server.answer("/appcast.xml", {200, feed});
+  check("/appcast.xml", false);
+  const QStringList written = fake.log->lines;
+  ASSERT_EQ(written.size(), kFoundLines.size());
+  EXPECT_TRUE(written[2].startsWith("Title: Ordinata 2.1 TTT"));
+  EXPECT_TRUE(written[2].endsWith(QStringLiteral("T…")));
+  EXPECT_EQ(written[2].toUtf8().size(), kLogLineBytes);
+  for (int i : {0, 1, 3, 4}) EXPECT_EQ(written[i], kFoundLines[i]);
+  EXPECT_EQ(rows(), written);
 }
 
 TEST_F(UpdateCheck, FeedTextWithLineBreaksIsLoggedOnOneLine) {
