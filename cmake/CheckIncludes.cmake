@@ -1,8 +1,8 @@
 # cmake -DROOT=dir -DLIST=file -P CheckIncludes.cmake
 # Fails, naming file and line, when an #include in one of the files listed in LIST (one a line)
-# names a path with "..".
+# names a path with ".." or an absolute path: either reaches past the library's view.
 file(STRINGS ${LIST} files)
-set(include "[ \t]*#[ \t]*include[ \t]*[<\"][^>\"\n]*\\.\\.")
+set(include "[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"\n]*\\.\\.|/)")
 set(found 0)
 foreach(file ${files})
   # Most files have none: the whole text is searched only to number the lines of a hit.
@@ -25,11 +25,16 @@ foreach(file ${files})
     math(EXPR at "${at} + 1")
     string(SUBSTRING "${rest}" ${at} -1 rest)
     string(STRIP "${hit}" hit)
-    message(NOTICE "${shown}:${line}: error: ${hit}: \"..\" in an include path is refused (it "
-                   "reaches past the library's view); name the file from src/")
+    if(hit MATCHES "[<\"]/")
+      message(NOTICE "${shown}:${line}: error: ${hit}: an absolute include path is refused (it "
+                     "reaches past the library's view); name the file from src/")
+    else()
+      message(NOTICE "${shown}:${line}: error: ${hit}: \"..\" in an include path is refused (it "
+                     "reaches past the library's view); name the file from src/")
+    endif()
     math(EXPR found "${found} + 1")
   endwhile()
 endforeach()
 if(found)
-  message(FATAL_ERROR "${found} include(s) with \"..\" in their path; see above")
+  message(FATAL_ERROR "${found} include(s) with \"..\" or an absolute path; see above")
 endif()

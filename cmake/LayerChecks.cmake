@@ -6,10 +6,11 @@ include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld ORDINATA_CALL_CHECK_LLD)
 
 # ordinata_include_check(NAME ROOT dir DIRS folder...)
-# A step in ALL that fails when an #include path in a C++ file under ROOT/<folder> holds "..":
-# the compiler looks beside the including file first, so such an include would reach past the
-# library's view. Libraries that add_dependencies() on NAME are compiled only after it passed.
-# It runs again when a file changes or a file is added.
+# A step in ALL that fails when an #include path in a C++ file under ROOT/<folder> holds ".."
+# or is absolute: the compiler looks beside the including file first, and takes an absolute
+# path as it stands, so such an include would reach past the library's view. Libraries that
+# add_dependencies() on NAME are compiled only after it passed. It runs again when a file
+# changes or a file is added.
 function(ordinata_include_check name)
   cmake_parse_arguments(C "" "ROOT" "DIRS" ${ARGN})
   set(patterns)
@@ -35,15 +36,28 @@ function(ordinata_include_check name)
   add_custom_target(${name} ALL DEPENDS ${stamp})
 endfunction()
 
-# ordinata_call_check(LIBRARY BELOW library... [OUTSIDE library...])
+# ordinata_call_check(LIBRARY [BELOW library...] [OUTSIDE library...] [TABLE where])
 # A program in ALL linked from the whole of LIBRARY (every object, used or not), the libraries
 # BELOW it (nearest first) and OUTSIDE ones (Qt, the system): a call from LIBRARY into any other
-# library of the program is an undefined symbol, so the build fails there. Only the link
+# library of the program is an undefined symbol, so the build fails there, and a line after the
+# linker's says which libraries LIBRARY may call and where that is set (TABLE). Only the link
 # matters; the program is never run. Debug sections are left out to keep the link quick.
 function(ordinata_call_check library)
-  cmake_parse_arguments(C "" "" "BELOW;OUTSIDE" ${ARGN})
+  cmake_parse_arguments(C "" "TABLE" "BELOW;OUTSIDE" ${ARGN})
   set(probe ${library}_calls)
   add_executable(${probe} ${ORDINATA_LAYER_CHECKS_DIR}/call_probe.cpp)
+  if(C_BELOW)
+    list(JOIN C_BELOW ", " allowed)
+    set(rule "${library} may call only ${allowed}")
+  else()
+    set(rule "${library} may call no other library")
+  endif()
+  if(C_TABLE)
+    string(APPEND rule " (${C_TABLE})")
+  endif()
+  # The link runs through a script that adds the rule to a failure.
+  set_target_properties(${probe} PROPERTIES CXX_LINKER_LAUNCHER
+    "${CMAKE_COMMAND};-DRULE=error: ${library} calls a library it may not: ${rule};-P;${ORDINATA_LAYER_CHECKS_DIR}/ExplainCalls.cmake;--")
   set(items -Wl,--whole-archive $<TARGET_FILE:${library}> -Wl,--no-whole-archive)
   set(archives $<TARGET_FILE:${library}>)
   foreach(below ${C_BELOW})

@@ -1,4 +1,5 @@
 #pragma once
+#include "calc/IntervalDefaults.h"
 #include "calc/MarginLimits.h"
 #include "calc/PointsLimits.h"
 #include "graph/GraphTypes.h"
@@ -19,8 +20,8 @@ inline constexpr qint64 kMaxDocumentBytes = 10 * 1024 * 1024;
 
 struct DocumentData {
   std::int32_t NbrPoints = calc::kDefaultPoints;
-  double XminField = -5.0;  // the interval of the main window
-  double XmaxField = 5.0;
+  double XminField = calc::kDefaultXmin;  // the interval of the main window
+  double XmaxField = calc::kDefaultXmax;
   bool AutoMargin = true;
   std::int32_t AutoMarginValue = calc::kDefaultMargin;
   double Xmin = 0.0, Xmax = 0.0, Ymin = 0.0, Ymax = 0.0;  // the visible window
@@ -39,8 +40,6 @@ struct DecodeResult {
   bool hasStyle = false;     // version 2 and later: framing and graph style
   DocumentData data;
 };
-
-// The five style fields of a document, and back.
 
 // Values outside the limits a document must respect (the number of points and the margin of
 // calc, the pen widths of graph) are written at the nearest limit (NaN as 0).

@@ -54,7 +54,8 @@ struct Style {
 };
 
 // The style of a record that keeps it as five fields named as above (the application object,
-// the document record), as one value and back.
+// the document and preferences records, the graph window, the plot settings dialog), as one
+// value and back.
 template <typename Record>
 Style StyleOf(const Record& r) {
   return {r.BgkColor, r.StrokeColor, r.AxisColor, r.StrokeThickness, r.AxisThickness};

@@ -172,12 +172,7 @@ void TWAskColorThickness::PBCancel_Action() {
 }
 
 void TWAskColorThickness::PBReset_Action() {
-  const graph::Style factory;
-  AxisColor = factory.AxisColor;
-  BgkColor = factory.BgkColor;
-  StrokeColor = factory.StrokeColor;
-  AxisThickness = factory.AxisThickness;
-  StrokeThickness = factory.StrokeThickness;
+  graph::SetStyleOf(*this, graph::Style());
   RAxis->setFill(AxisColor);
   RPaper->setFill(BgkColor);
   RStroke->setFill(StrokeColor);

@@ -2,6 +2,7 @@
 
 #include "calc/Calc.h"
 #include "graph/GraphLayout.h"
+#include "graph/GraphTypes.h"
 #include "graph/Scales.h"
 #include "graph/Tics.h"
 #include "platform/Guard.h"
@@ -135,17 +136,9 @@ void TWGraph::GetTics(double min, double max, double a, double b, std::string& s
   s = graph::GetTics(min, max, a, b);
 }
 
-void TWGraph::setStyle(const graph::Style& style) {
-  BgkColor = style.BgkColor;
-  StrokeColor = style.StrokeColor;
-  StrokeThickness = style.StrokeThickness;
-  AxisColor = style.AxisColor;
-  AxisThickness = style.AxisThickness;
-}
+void TWGraph::setStyle(const graph::Style& style) { graph::SetStyleOf(*this, style); }
 
-graph::Style TWGraph::style() const {
-  return {BgkColor, StrokeColor, AxisColor, StrokeThickness, AxisThickness};
-}
+graph::Style TWGraph::style() const { return graph::StyleOf(*this); }
 
 void TWGraph::setInverse(bool inverse) {
   if (inverse == inverse_) return;
@@ -183,6 +176,7 @@ void TWGraph::DrawAxis(QImage& g) {
 }
 
 TWGraph::SceneKey TWGraph::currentKey() const {
+  const graph::Style s = style();
   SceneKey k;
   k.points = {Calc::PointsRevision, bitsOf(Calc::AbsMin), bitsOf(Calc::AbsMax),
               bitsOf(Calc::OrdMin), bitsOf(Calc::OrdMax)};
@@ -195,11 +189,11 @@ TWGraph::SceneKey TWGraph::currentKey() const {
             inverse_ ? 1u : 0u,
             static_cast<std::uint32_t>(Cnvs->width()),
             static_cast<std::uint32_t>(Cnvs->height()),
-            AxisColor,
-            BgkColor,
-            StrokeColor,
-            static_cast<std::uint32_t>(AxisThickness),
-            static_cast<std::uint32_t>(StrokeThickness)};
+            s.BgkColor,
+            s.StrokeColor,
+            s.AxisColor,
+            static_cast<std::uint32_t>(s.StrokeThickness),
+            static_cast<std::uint32_t>(s.AxisThickness)};
   return k;
 }
 

@@ -5,6 +5,7 @@
 
 #include "calc/Calc.h"
 #include "graph/GraphMenu.h"
+#include "graph/GraphTypes.h"
 #include "graph/WAskColorThickness.h"
 #include "graph/WCrop.h"
 
@@ -39,15 +40,10 @@ void TWGraph::showContextMenu(const QPoint& pos) {
 
 void TWGraph::runPlotSettings() {
   TWAskColorThickness& dlg = WAskColorThickness();
-  dlg.AxisColor = AxisColor;
-  dlg.AxisThickness = AxisThickness;
-  dlg.StrokeColor = StrokeColor;
-  dlg.StrokeThickness = StrokeThickness;
-  dlg.BgkColor = BgkColor;
+  graph::SetStyleOf(dlg, style());
   dlg.exec();
   if (dlg.IsOk) {
-    setStyle(graph::AcceptedStyle(
-        {dlg.BgkColor, dlg.StrokeColor, dlg.AxisColor, dlg.StrokeThickness, dlg.AxisThickness}));
+    setStyle(graph::AcceptedStyle(graph::StyleOf(dlg)));
     emit styleChanged();
   }
   DrawCurve();

@@ -2,6 +2,7 @@
 #include "mainwindow/MW.h"
 
 #include "calc/Calc.h"
+#include "calc/IntervalDefaults.h"
 #include "calc/PointsLimits.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
@@ -90,8 +91,8 @@ void TMW::DoResize() {
   place(*STXMax, r.labelXmax);
   place(*CEditNumXmin, r.fieldXmin);
   place(*CEditNumXmax, r.fieldXmax);
-  CEditNumXmin->SetValue(-5.0);
-  CEditNumXmax->SetValue(5.0);
+  CEditNumXmin->SetValue(calc::kDefaultXmin);
+  CEditNumXmax->SetValue(calc::kDefaultXmax);
   CombiEditNumStd1->SetValue(calc::kDefaultPoints);
   place(*PBGo, r.goButton);
   place(*STFunctionInv, r.modeLabel);
@@ -112,8 +113,8 @@ void TMW::DoResize() {
 
 void TMW::Event_Open() {
   DoResize();
-  CEditNumXmin->SetValue(-5.0);
-  CEditNumXmax->SetValue(5.0);
+  CEditNumXmin->SetValue(calc::kDefaultXmin);
+  CEditNumXmax->SetValue(calc::kDefaultXmax);
   setAcceptDrops(true);  // documents only: dragEnterEvent looks at the name
   setContentHeight(minimumHeight() - menuBarHeight());
   // A hidden window hears of its new size only when shown; lay it out for that size now.

@@ -68,7 +68,7 @@
 #error "app/App.h lies above this library"
 #endif
 #if __has_include("ui/MainMenuBar.h")
-#error "app/MainMenuBar.h lies above this library"
+#error "ui/MainMenuBar.h lies above this library"
 #endif
 #if __has_include("document/DocumentCodec.h")
 #error "document/DocumentCodec.h lies above this library"
