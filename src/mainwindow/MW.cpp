@@ -4,6 +4,7 @@
 #include "calc/ScriptTemplate.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
+#include "mainwindow/MWDropFilter.h"
 #include "mainwindow/MWScriptHost.h"
 #include "mainwindow/PointsTableView.h"
 #include "platform/Guard.h"
@@ -119,6 +120,13 @@ void TMW::CreateControls() {
 
   STFunctionInv = makeLabel(content, QStringLiteral("Sans_titre"), Qt::AlignHCenter, {81, 371, 182, 20});
   STFunctionInv->installEventFilter(this);
+
+  // Files dragged onto the text fields go by the window's answer; text still drops into them.
+  auto* fileDrops = new MWDropFilter(*this);
+  EFFonction->viewport()->installEventFilter(fileDrops);
+  for (CEditNum* field : {CEditNumXmin, CEditNumXmax, CombiEditNumStd1->EditNumC()}) {
+    field->EF()->installEventFilter(fileDrops);
+  }
 
   // Tab order: function, number of points, interval, Plot, table.
   setTabOrder(EFFonction, CombiEditNumStd1);

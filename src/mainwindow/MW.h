@@ -16,10 +16,12 @@ class CombiEditNumStd;
 class PointsTableModel;
 class PointsTableView;
 class QAction;
+class QDropEvent;
 class QImage;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QMimeData;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -106,6 +108,12 @@ public:
   bool Event_CancelClose(bool appQuitting);  // true keeps the window open
   void Event_DropObject(const QString& path);
 
+  // The window's answer to a file drag, wherever on it the drag is: a document is taken, other
+  // files are refused, and nothing while a script runs. The text fields hand their file drags
+  // here (MWDropFilter), so that a dropped file is never pasted into them.
+  void answerFileDrag(QDropEvent& drag) const;
+  void takeFileDrop(QDropEvent& drop);
+
   // The window's content height (below the menu bar), which the layout fills.
   int contentHeight() const;
 
@@ -137,6 +145,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  bool takesFileDrag(const QMimeData& data) const;
   void CreateControls();
   void showPresetMenu(QLabel* label, const QPoint& pos);
   void setContentHeight(int height);
@@ -168,5 +177,8 @@ bool IsDocumentName(const QString& displayName);
 
 // The local path of the first dropped file; empty when the first item is not a local file.
 QString FirstDroppedFile(const QList<QUrl>& urls);
+
+// The first dropped file when it is a document; empty otherwise.
+QString DroppedDocument(const QMimeData& data);
 
 }  // namespace mwdrop

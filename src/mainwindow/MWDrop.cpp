@@ -20,6 +20,12 @@ QString FirstDroppedFile(const QList<QUrl>& urls) {
   return urls.first().toLocalFile();
 }
 
+QString DroppedDocument(const QMimeData& data) {
+  const QString path = FirstDroppedFile(data.urls());
+  if (path.isEmpty() || !IsDocumentName(QFileInfo(path).fileName())) return {};
+  return path;
+}
+
 }  // namespace mwdrop
 
 void TMW::Event_DropObject(const QString& path) {
@@ -28,16 +34,29 @@ void TMW::Event_DropObject(const QString& path) {
   emit documentDropped(path);
 }
 
-void TMW::dragEnterEvent(QDragEnterEvent* event) {
-  // Documents only, and not while a script runs.
-  const QString path = mwdrop::FirstDroppedFile(event->mimeData()->urls());
-  if (!running_ && !path.isEmpty() && mwdrop::IsDocumentName(QFileInfo(path).fileName())) {
-    event->acceptProposedAction();
+bool TMW::takesFileDrag(const QMimeData& data) const {
+  return !running_ && !mwdrop::DroppedDocument(data).isEmpty();
+}
+
+void TMW::answerFileDrag(QDropEvent& drag) const {
+  if (takesFileDrag(*drag.mimeData())) {
+    drag.acceptProposedAction();
+  } else {
+    drag.ignore();
   }
 }
 
-void TMW::dropEvent(QDropEvent* event) {
-  const QString path = mwdrop::FirstDroppedFile(event->mimeData()->urls());
-  event->acceptProposedAction();
+void TMW::takeFileDrop(QDropEvent& drop) {
+  // Checked again: a run may have started since the drag came in.
+  if (!takesFileDrag(*drop.mimeData())) {
+    drop.ignore();
+    return;
+  }
+  drop.acceptProposedAction();
+  const QString path = mwdrop::DroppedDocument(*drop.mimeData());
   platform::guard("Event_DropObject", [&] { Event_DropObject(path); });
 }
+
+void TMW::dragEnterEvent(QDragEnterEvent* event) { answerFileDrag(*event); }
+
+void TMW::dropEvent(QDropEvent* event) { takeFileDrop(*event); }

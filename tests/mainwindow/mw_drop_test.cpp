@@ -1,0 +1,230 @@
+#include "mw_fixture.h"
+
+#include "controls/CEditNum.h"
+#include "controls/CombiEditNumStd.h"
+#include "mainwindow/MW.h"
+#include "mainwindow/MWScriptHost.h"
+#include "mainwindow/PointsTableView.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using DropTest = MWFixture;
+
+// What a drag over one widget came to.
+struct Outcome {
+  bool entered = false;  // the enter was taken
+  bool moved = false;    // the move after it was taken
+  bool dropped = false;  // the drop was taken
+};
+
+// Drags `data` over `target` and lets go, as Qt's drag does: the move arrives already taken
+// when the enter was, and moves and the drop go to the widget that took the enter (none when no
+// widget did). A refused drag ends with a leave instead of a drop.
+Outcome dragOnto(QWidget* target, const QMimeData& data) {
+  const QPointF at(3, 3);
+  Outcome out;
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  enter.ignore();
+  QCoreApplication::sendEvent(target, &enter);
+  out.entered = enter.isAccepted();
+
+  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  move.setAccepted(out.entered);
+  QCoreApplication::sendEvent(target, &move);
+  out.moved = move.isAccepted();
+
+  if (out.moved) {
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    QCoreApplication::sendEvent(target, &drop);
+    out.dropped = drop.isAccepted();
+  } else {
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(target, &leave);
+  }
+  return out;
+}
+
+// A drag of files as a file manager makes it: the list of URLs, and the same URLs as text.
+std::unique_ptr<QMimeData> fileDrag(const QList<QUrl>& urls) {
+  auto data = std::make_unique<QMimeData>();
+  data->setUrls(urls);
+  QStringList lines;
+  for (const QUrl& u : urls) lines << u.toString();
+  data->setText(lines.join(QLatin1Char('\n')));
+  return data;
+}
+
+std::unique_ptr<QMimeData> textDrag(const QString& text) {
+  auto data = std::make_unique<QMimeData>();
+  data->setText(text);
+  return data;
+}
+
+// The four texts a drop must never change: the function and the three numeric fields.
+QStringList editedTexts(const TMW& w) {
+  return {w.EFFonction->toPlainText(), w.CEditNumXmin->EF()->text(), w.CEditNumXmax->EF()->text(),
+          w.CombiEditNumStd1->EditNumC()->EF()->text()};
+}
+
+struct Target {
+  const char* what;
+  QWidget* widget;
+};
+
+// Every place of the window a drag can end on: each widget that takes drops itself (the text
+// fields), the table, and a bare part of the window.
+std::vector<Target> dropTargets(TMW& w) {
+  std::vector<Target> targets = {{"table", w.LB->viewport()}, {"bare window", w.centralWidget()}};
+  for (QWidget* child : w.findChildren<QWidget*>()) {
+    if (child->acceptDrops()) targets.push_back({child->metaObject()->className(), child});
+  }
+  return targets;
+}
+
+bool hasTarget(const std::vector<Target>& targets, const QWidget* widget) {
+  for (const Target& t : targets) {
+    if (t.widget == widget) return true;
+  }
+  return false;
+}
+
+TEST_F(DropTest, TheTextFieldsAreAmongTheTargets) {
+  const std::vector<Target> targets = dropTargets(*mw);
+  EXPECT_TRUE(hasTarget(targets, mw->EFFonction->viewport()));
+  EXPECT_TRUE(hasTarget(targets, mw->CEditNumXmin->EF()));
+  EXPECT_TRUE(hasTarget(targets, mw->CEditNumXmax->EF()));
+  EXPECT_TRUE(hasTarget(targets, mw->CombiEditNumStd1->EditNumC()->EF()));
+}
+
+TEST_F(DropTest, FileDragsAnywhereGoByTheWindowsRuleAndAreNeverPasted) {
+  QTemporaryDir dir;
+  auto file = [&](const char* name) {
+    return QUrl::fromLocalFile(dir.filePath(QLatin1String(name)));
+  };
+  struct Case {
+    const char* what;
+    QList<QUrl> urls;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"a document", {file("dropped.oRd")}, true},
+      {"a document named in capitals", {file("B.ORD")}, true},
+      {"a document, then another file", {file("dropped.oRd"), file("n.txt")}, true},
+      {"another file", {file("notes.txt")}, false},
+      {"another file, then a document", {file("n.txt"), file("dropped.oRd")}, false},
+      {"a document on the web", {QUrl(QStringLiteral("https://example.org/a.oRd"))}, false},
+  };
+  mw->EFFonction->setPlainText(QStringLiteral("x"));
+  app->SomeThingHasChanged = false;  // no question before the opening
+  QSignalSpy opened(mw, &TMW::documentDropped);
+  for (const Target& target : dropTargets(*mw)) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(target.what) + ", " + c.what);
+      opened.clear();
+      fake.messages->shown.clear();
+      fake.sound->beeps = 0;
+      const QStringList before = editedTexts(*mw);
+      const std::unique_ptr<QMimeData> data = fileDrag(c.urls);
+
+      const Outcome out = dragOnto(target.widget, *data);
+
+      EXPECT_EQ(out.entered, c.opens);
+      EXPECT_EQ(out.moved, c.opens);
+      EXPECT_EQ(out.dropped, c.opens);
+      if (c.opens) {
+        ASSERT_EQ(opened.count(), 1);
+        EXPECT_EQ(opened.at(0).at(0).toString(), c.urls.first().toLocalFile());
+      } else {
+        EXPECT_EQ(opened.count(), 0);
+        EXPECT_TRUE(fake.messages->shown.empty());  // ignored without a word
+        EXPECT_EQ(fake.sound->beeps, 0);
+      }
+      EXPECT_EQ(editedTexts(*mw), before);
+    }
+  }
+}
+
+TEST_F(DropTest, TextStillDropsIntoTheFields) {
+  mw->EFFonction->setPlainText(QString());
+  CEditNum* points = mw->CombiEditNumStd1->EditNumC();
+  auto functionText = [this] { return mw->EFFonction->toPlainText(); };
+  struct Case {
+    const char* what;
+    QWidget* target;
+    QString dropped;
+    std::function<QString()> text;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"function", mw->EFFonction->viewport(), QStringLiteral("x*x"), functionText,
+       QStringLiteral("x*x")},
+      // Text that only looks like a file is text.
+      {"function, a path as text", mw->EFFonction->viewport(), QStringLiteral("file:///tmp/a.oRd"),
+       functionText, QStringLiteral("file:///tmp/a.oRdx*x")},
+      {"number of points", points->EF(), QStringLiteral("2"),
+       [points] { return points->EF()->text(); }, QStringLiteral("2100")},
+  };
+  QSignalSpy opened(mw, &TMW::documentDropped);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::unique_ptr<QMimeData> data = textDrag(c.dropped);
+    const Outcome out = dragOnto(c.target, *data);
+    EXPECT_TRUE(out.entered);
+    EXPECT_TRUE(out.dropped);
+    EXPECT_EQ(c.text(), c.expected);
+  }
+  EXPECT_EQ(points->GetValue(), 2100.0);
+  EXPECT_EQ(opened.count(), 0);
+}
+
+TEST_F(DropTest, NoFileIsTakenWhileAScriptRuns) {
+  QTemporaryDir dir;
+  const std::unique_ptr<QMimeData> data =
+      fileDrag({QUrl::fromLocalFile(dir.filePath(QStringLiteral("dropped.oRd")))});
+  mw->scriptHost().pumpEveryMs = 0;
+  mw->scriptHost().progressAfterMs = 1000000;  // no progress window
+  mw->CombiEditNumStd1->SetValue(std::int32_t{200000});
+  app->SomeThingHasChanged = false;
+  const QStringList before = editedTexts(*mw);
+  QSignalSpy opened(mw, &TMW::documentDropped);
+  int tried = 0;
+  QTimer during;
+  QObject::connect(&during, &QTimer::timeout, [&] {
+    if (!mw->isRunning() || tried > 0) return;
+    for (const Target& target : dropTargets(*mw)) {
+      ++tried;
+      const Outcome out = dragOnto(target.widget, *data);
+      EXPECT_FALSE(out.entered) << target.what;
+      EXPECT_FALSE(out.dropped) << target.what;
+    }
+  });
+  during.start(0);
+  mw->DoComputeGraph();
+  during.stop();
+  ASSERT_GT(tried, 0);
+  EXPECT_EQ(opened.count(), 0);
+  EXPECT_EQ(editedTexts(*mw), before);
+
+  // Once the run is over the same drag opens again.
+  const Outcome out = dragOnto(mw->EFFonction->viewport(), *data);
+  EXPECT_TRUE(out.dropped);
+  EXPECT_EQ(opened.count(), 1);
+}
+
+}  // namespace
