@@ -26,6 +26,12 @@ QString DroppedDocument(const QMimeData& data) {
   return path;
 }
 
+Qt::DropAction OpenAction(Qt::DropActions possible) {
+  if (possible & Qt::CopyAction) return Qt::CopyAction;
+  if (possible & Qt::LinkAction) return Qt::LinkAction;
+  return Qt::IgnoreAction;
+}
+
 }  // namespace mwdrop
 
 void TMW::Event_DropObject(const QString& path) {
@@ -34,13 +40,15 @@ void TMW::Event_DropObject(const QString& path) {
   emit documentDropped(path);
 }
 
-bool TMW::takesFileDrag(const QMimeData& data) const {
-  return !running_ && !mwdrop::DroppedDocument(data).isEmpty();
+bool TMW::takesFileDrag(const QDropEvent& drag) const {
+  return !running_ && mwdrop::OpenAction(drag.possibleActions()) != Qt::IgnoreAction &&
+         !mwdrop::DroppedDocument(*drag.mimeData()).isEmpty();
 }
 
 void TMW::answerFileDrag(QDropEvent& drag) const {
-  if (takesFileDrag(*drag.mimeData())) {
-    drag.acceptProposedAction();
+  if (takesFileDrag(drag)) {
+    drag.setDropAction(mwdrop::OpenAction(drag.possibleActions()));
+    drag.accept();
   } else {
     drag.ignore();
   }
@@ -48,11 +56,12 @@ void TMW::answerFileDrag(QDropEvent& drag) const {
 
 void TMW::takeFileDrop(QDropEvent& drop) {
   // Checked again: a run may have started since the drag came in.
-  if (!takesFileDrag(*drop.mimeData())) {
+  if (!takesFileDrag(drop)) {
     drop.ignore();
     return;
   }
-  drop.acceptProposedAction();
+  drop.setDropAction(mwdrop::OpenAction(drop.possibleActions()));
+  drop.accept();
   const QString path = mwdrop::DroppedDocument(*drop.mimeData());
   platform::guard("Event_DropObject", [&] { Event_DropObject(path); });
 }

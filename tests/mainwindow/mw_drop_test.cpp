@@ -30,29 +30,37 @@ struct Outcome {
   bool entered = false;  // the enter was taken
   bool moved = false;    // the move after it was taken
   bool dropped = false;  // the drop was taken
+  Qt::DropAction action = Qt::IgnoreAction;  // what the drop told the source
+};
+
+// What the source offers, and the keys held (Shift asks a file manager for a move).
+struct Offer {
+  Qt::DropActions possible = Qt::CopyAction;
+  Qt::KeyboardModifiers keys = Qt::NoModifier;
 };
 
 // Drags `data` over `target` and lets go, as Qt's drag does: the move arrives already taken
 // when the enter was, and moves and the drop go to the widget that took the enter (none when no
 // widget did). A refused drag ends with a leave instead of a drop.
-Outcome dragOnto(QWidget* target, const QMimeData& data) {
+Outcome dragOnto(QWidget* target, const QMimeData& data, Offer offer = {}) {
   const QPointF at(3, 3);
   Outcome out;
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QDragEnterEvent enter(at.toPoint(), offer.possible, &data, Qt::LeftButton, offer.keys);
   enter.ignore();
   QCoreApplication::sendEvent(target, &enter);
   out.entered = enter.isAccepted();
 
-  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QDragMoveEvent move(at.toPoint(), offer.possible, &data, Qt::LeftButton, offer.keys);
   move.setAccepted(out.entered);
   QCoreApplication::sendEvent(target, &move);
   out.moved = move.isAccepted();
 
   if (out.moved) {
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, offer.possible, &data, Qt::LeftButton, offer.keys);
     drop.ignore();
     QCoreApplication::sendEvent(target, &drop);
     out.dropped = drop.isAccepted();
+    out.action = drop.dropAction();
   } else {
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(target, &leave);
@@ -156,6 +164,38 @@ TEST_F(DropTest, FileDragsAnywhereGoByTheWindowsRuleAndAreNeverPasted) {
         EXPECT_EQ(fake.sound->beeps, 0);
       }
       EXPECT_EQ(editedTexts(*mw), before);
+    }
+  }
+}
+
+// Opening a document takes nothing from its source: a move would let a file manager delete it.
+TEST_F(DropTest, ADroppedDocumentIsCopiedNeverMoved) {
+  QTemporaryDir dir;
+  const std::unique_ptr<QMimeData> data =
+      fileDrag({QUrl::fromLocalFile(dir.filePath(QStringLiteral("dropped.oRd")))});
+  const Qt::DropActions all = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+  struct Case {
+    const char* what;
+    Offer offer;
+    Qt::DropAction answered;  // IgnoreAction: refused
+  };
+  const Case cases[] = {
+      {"any action", {all, Qt::NoModifier}, Qt::CopyAction},
+      {"any action, a move asked for", {all, Qt::ShiftModifier}, Qt::CopyAction},
+      {"move or link", {Qt::MoveAction | Qt::LinkAction, Qt::NoModifier}, Qt::LinkAction},
+      {"move only", {Qt::MoveAction, Qt::NoModifier}, Qt::IgnoreAction},
+  };
+  app->SomeThingHasChanged = false;
+  QSignalSpy opened(mw, &TMW::documentDropped);
+  for (QWidget* target : {mw->EFFonction->viewport(), mw->centralWidget()}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      opened.clear();
+      const Outcome out = dragOnto(target, *data, c.offer);
+      const bool taken = c.answered != Qt::IgnoreAction;
+      EXPECT_EQ(out.dropped, taken);
+      if (taken) EXPECT_EQ(out.action, c.answered);
+      EXPECT_EQ(opened.count(), taken ? 1 : 0);
     }
   }
 }
