@@ -110,8 +110,9 @@ public:
 
   // The window's answer to a file drag, wherever on it the drag is: a document is taken, other
   // files are refused, and nothing while a script runs. The text fields hand their file drags
-  // here (MWDropFilter), so that a dropped file is never pasted into them.
-  void answerFileDrag(QDropEvent& drag) const;
+  // here (MWDropFilter), so that a dropped file is never pasted into them. answerFileDrag
+  // gives the document it takes, empty when it refuses.
+  QString answerFileDrag(QDropEvent& drag) const;
   void takeFileDrop(QDropEvent& drop);
 
   // The window's content height (below the menu bar), which the layout fills.
@@ -145,7 +146,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  bool takesFileDrag(const QDropEvent& drag) const;
   void CreateControls();
   void showPresetMenu(QLabel* label, const QPoint& pos);
   void setContentHeight(int height);

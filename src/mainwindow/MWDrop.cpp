@@ -40,29 +40,24 @@ void TMW::Event_DropObject(const QString& path) {
   emit documentDropped(path);
 }
 
-bool TMW::takesFileDrag(const QDropEvent& drag) const {
-  return !running_ && mwdrop::OpenAction(drag.possibleActions()) != Qt::IgnoreAction &&
-         !mwdrop::DroppedDocument(*drag.mimeData()).isEmpty();
-}
-
-void TMW::answerFileDrag(QDropEvent& drag) const {
-  if (takesFileDrag(drag)) {
-    drag.setDropAction(mwdrop::OpenAction(drag.possibleActions()));
-    drag.accept();
-  } else {
+QString TMW::answerFileDrag(QDropEvent& drag) const {
+  const Qt::DropAction action = mwdrop::OpenAction(drag.possibleActions());
+  const QString path = running_ || action == Qt::IgnoreAction
+                           ? QString()
+                           : mwdrop::DroppedDocument(*drag.mimeData());
+  if (path.isEmpty()) {
     drag.ignore();
+  } else {
+    drag.setDropAction(action);
+    drag.accept();
   }
+  return path;
 }
 
 void TMW::takeFileDrop(QDropEvent& drop) {
-  // Checked again: a run may have started since the drag came in.
-  if (!takesFileDrag(drop)) {
-    drop.ignore();
-    return;
-  }
-  drop.setDropAction(mwdrop::OpenAction(drop.possibleActions()));
-  drop.accept();
-  const QString path = mwdrop::DroppedDocument(*drop.mimeData());
+  // Answered again: a run may have started since the drag came in.
+  const QString path = answerFileDrag(drop);
+  if (path.isEmpty()) return;
   platform::guard("Event_DropObject", [&] { Event_DropObject(path); });
 }
 

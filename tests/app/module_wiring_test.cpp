@@ -72,30 +72,30 @@ protected:
          }},
     };
   }
+
+  // Runs one case from a fresh start in French, and says whether it reached the application.
+  bool reachedAfterActing(const Reach& c) {
+    support::ResetProgramState();
+    MainMenuBar();
+    RovezBasic::Langage = 1;
+    fakes.messages->shown.clear();
+    c.act();
+    return c.reached();
+  }
 };
 
 }  // namespace
 
 TEST_F(ModuleWiring, TheLowerModulesReachTheApplicationThroughItsHooks) {
   for (const Reach& c : cases()) {
-    support::ResetProgramState();
-    MainMenuBar();
-    RovezBasic::Langage = 1;
-    fakes.messages->shown.clear();
-    c.act();
-    EXPECT_TRUE(c.reached()) << c.name;
+    EXPECT_TRUE(reachedAfterActing(c)) << c.name;
   }
 }
 
 TEST_F(ModuleWiring, AGoneApplicationIsReachedNoMore) {
   app.reset();
   for (const Reach& c : cases()) {
-    support::ResetProgramState();
-    MainMenuBar();
-    RovezBasic::Langage = 1;
-    fakes.messages->shown.clear();
-    c.act();
-    EXPECT_FALSE(c.reached()) << c.name;
+    EXPECT_FALSE(reachedAfterActing(c)) << c.name;
   }
   // What the modules do on their own still follows the language.
   RovezBasic::SetLangage();
