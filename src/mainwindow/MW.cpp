@@ -9,6 +9,7 @@
 #include "mainwindow/PointsTableView.h"
 #include "platform/Guard.h"
 #include "platform/SharedInstance.h"
+#include "platform/TextArea.h"
 #include "platform/TextSize.h"
 
 #include <QApplication>
@@ -88,7 +89,8 @@ void TMW::CreateControls() {
   connect(CEditNumXmax, &CEditNum::ValueChanged, this,
           guarded("CEditNumXmax_ValueChanged", [this](double v) { CEditNumXmax_ValueChanged(v); }));
 
-  EFFonction = new QPlainTextEdit(QStringLiteral("sin(x) + 0.2*cos(4*x) + 0.1*sin(7*x+1)"), content);
+  EFFonction = new platform::PlainTextArea(
+      QStringLiteral("sin(x) + 0.2*cos(4*x) + 0.1*sin(7*x+1)"), content);
   EFFonction->setGeometry(26, 403, 300, 50);
   EFFonction->setLineWrapMode(QPlainTextEdit::NoWrap);
   EFFonction->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -181,9 +181,4 @@ QString FirstDroppedFile(const QList<QUrl>& urls);
 // The first dropped file when it is a document; empty otherwise.
 QString DroppedDocument(const QMimeData& data);
 
-// What the window answers a document drag offering `possible`: a copy, else a link, never a
-// move, since a source told "moved" may delete the file the user only meant to open. None
-// (IgnoreAction) when the source offers neither.
-Qt::DropAction OpenAction(Qt::DropActions possible);
-
 }  // namespace mwdrop

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 
+#include "platform/FileDropAction.h"
 #include "platform/Guard.h"
 #include "text/Strings.h"
 
@@ -26,12 +27,6 @@ QString DroppedDocument(const QMimeData& data) {
   return path;
 }
 
-Qt::DropAction OpenAction(Qt::DropActions possible) {
-  if (possible & Qt::CopyAction) return Qt::CopyAction;
-  if (possible & Qt::LinkAction) return Qt::LinkAction;
-  return Qt::IgnoreAction;
-}
-
 }  // namespace mwdrop
 
 void TMW::Event_DropObject(const QString& path) {
@@ -41,7 +36,7 @@ void TMW::Event_DropObject(const QString& path) {
 }
 
 QString TMW::answerFileDrag(QDropEvent& drag) const {
-  const Qt::DropAction action = mwdrop::OpenAction(drag.possibleActions());
+  const Qt::DropAction action = platform::FileDropAction(drag.possibleActions());
   const QString path = running_ || action == Qt::IgnoreAction
                            ? QString()
                            : mwdrop::DroppedDocument(*drag.mimeData());

@@ -4,6 +4,7 @@
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/SharedInstance.h"
+#include "platform/TextArea.h"
 #include "platform/TextSize.h"
 #include "ui/Pictures.h"
 #include "ui/RovezBasic.h"
@@ -76,7 +77,7 @@ TAboutDlg::TAboutDlg() {
   STURL = new TLinkLabel(QStringLiteral("Velmarin"));
   makeLabel(this, STURL, QRect(41, 357, 260, 20), 11);
   makeLink(STURL);
-  EFAbout = new QTextEdit(this);
+  EFAbout = new platform::RichTextArea(this);
   EFAbout->setGeometry(20, 234, 302, 89);
   EFAbout->setFont(platform::WithTextSize(EFAbout->font(), 11));
   EFAbout->setStyleSheet(QStringLiteral("color: #000000; background-color: #CBFCEA;"));

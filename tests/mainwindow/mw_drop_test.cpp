@@ -1,4 +1,5 @@
 #include "mw_fixture.h"
+#include "support/DragDrop.h"
 
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
@@ -24,65 +25,6 @@
 namespace {
 
 using DropTest = MWFixture;
-
-// What a drag over one widget came to.
-struct Outcome {
-  bool entered = false;  // the enter was taken
-  bool moved = false;    // the move after it was taken
-  bool dropped = false;  // the drop was taken
-  Qt::DropAction action = Qt::IgnoreAction;  // what the drop told the source
-};
-
-// What the source offers, and the keys held (Shift asks a file manager for a move).
-struct Offer {
-  Qt::DropActions possible = Qt::CopyAction;
-  Qt::KeyboardModifiers keys = Qt::NoModifier;
-};
-
-// Drags `data` over `target` and lets go, as Qt's drag does: the move arrives already taken
-// when the enter was, and moves and the drop go to the widget that took the enter (none when no
-// widget did). A refused drag ends with a leave instead of a drop.
-Outcome dragOnto(QWidget* target, const QMimeData& data, Offer offer = {}) {
-  const QPointF at(3, 3);
-  Outcome out;
-  QDragEnterEvent enter(at.toPoint(), offer.possible, &data, Qt::LeftButton, offer.keys);
-  enter.ignore();
-  QCoreApplication::sendEvent(target, &enter);
-  out.entered = enter.isAccepted();
-
-  QDragMoveEvent move(at.toPoint(), offer.possible, &data, Qt::LeftButton, offer.keys);
-  move.setAccepted(out.entered);
-  QCoreApplication::sendEvent(target, &move);
-  out.moved = move.isAccepted();
-
-  if (out.moved) {
-    QDropEvent drop(at, offer.possible, &data, Qt::LeftButton, offer.keys);
-    drop.ignore();
-    QCoreApplication::sendEvent(target, &drop);
-    out.dropped = drop.isAccepted();
-    out.action = drop.dropAction();
-  } else {
-    QDragLeaveEvent leave;
-    QCoreApplication::sendEvent(target, &leave);
-  }
-  return out;
-}
-
-// A drag of files as a file manager makes it: the list of URLs, and the same URLs as text.
-std::unique_ptr<QMimeData> fileDrag(const QList<QUrl>& urls) {
-  auto data = std::make_unique<QMimeData>();
-  data->setUrls(urls);
-  QStringList lines;
-  for (const QUrl& u : urls) lines << u.toString();
-  data->setText(lines.join(QLatin1Char('\n')));
-  return data;
-}
-
-std::unique_ptr<QMimeData> textDrag(const QString& text) {
-  auto data = std::make_unique<QMimeData>();
-  data->setText(text);
-  return data;
-}
 
 // The four texts a drop must never change: the function and the three numeric fields.
 QStringList editedTexts(const TMW& w) {
@@ -148,9 +90,9 @@ TEST_F(DropTest, FileDragsAnywhereGoByTheWindowsRuleAndAreNeverPasted) {
       fake.messages->shown.clear();
       fake.sound->beeps = 0;
       const QStringList before = editedTexts(*mw);
-      const std::unique_ptr<QMimeData> data = fileDrag(c.urls);
+      const std::unique_ptr<QMimeData> data = dnd::FileDrag(c.urls);
 
-      const Outcome out = dragOnto(target.widget, *data);
+      const dnd::Outcome out = dnd::DragOnto(target.widget, *data);
 
       EXPECT_EQ(out.entered, c.opens);
       EXPECT_EQ(out.moved, c.opens);
@@ -172,11 +114,11 @@ TEST_F(DropTest, FileDragsAnywhereGoByTheWindowsRuleAndAreNeverPasted) {
 TEST_F(DropTest, ADroppedDocumentIsCopiedNeverMoved) {
   QTemporaryDir dir;
   const std::unique_ptr<QMimeData> data =
-      fileDrag({QUrl::fromLocalFile(dir.filePath(QStringLiteral("dropped.oRd")))});
+      dnd::FileDrag({QUrl::fromLocalFile(dir.filePath(QStringLiteral("dropped.oRd")))});
   const Qt::DropActions all = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
   struct Case {
     const char* what;
-    Offer offer;
+    dnd::Offer offer;
     Qt::DropAction answered;  // IgnoreAction: refused
   };
   const Case cases[] = {
@@ -191,7 +133,7 @@ TEST_F(DropTest, ADroppedDocumentIsCopiedNeverMoved) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
       opened.clear();
-      const Outcome out = dragOnto(target, *data, c.offer);
+      const dnd::Outcome out = dnd::DragOnto(target, *data, c.offer);
       const bool taken = c.answered != Qt::IgnoreAction;
       EXPECT_EQ(out.dropped, taken);
       if (taken) EXPECT_EQ(out.action, c.answered);
@@ -223,8 +165,8 @@ TEST_F(DropTest, TextStillDropsIntoTheFields) {
   QSignalSpy opened(mw, &TMW::documentDropped);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::unique_ptr<QMimeData> data = textDrag(c.dropped);
-    const Outcome out = dragOnto(c.target, *data);
+    const std::unique_ptr<QMimeData> data = dnd::TextDrag(c.dropped);
+    const dnd::Outcome out = dnd::DragOnto(c.target, *data);
     EXPECT_TRUE(out.entered);
     EXPECT_TRUE(out.dropped);
     EXPECT_EQ(c.text(), c.expected);
@@ -236,7 +178,7 @@ TEST_F(DropTest, TextStillDropsIntoTheFields) {
 TEST_F(DropTest, NoFileIsTakenWhileAScriptRuns) {
   QTemporaryDir dir;
   const std::unique_ptr<QMimeData> data =
-      fileDrag({QUrl::fromLocalFile(dir.filePath(QStringLiteral("dropped.oRd")))});
+      dnd::FileDrag({QUrl::fromLocalFile(dir.filePath(QStringLiteral("dropped.oRd")))});
   mw->scriptHost().pumpEveryMs = 0;
   mw->scriptHost().progressAfterMs = 1000000;  // no progress window
   mw->CombiEditNumStd1->SetValue(std::int32_t{200000});
@@ -249,7 +191,7 @@ TEST_F(DropTest, NoFileIsTakenWhileAScriptRuns) {
     if (!mw->isRunning() || tried > 0) return;
     for (const Target& target : dropTargets(*mw)) {
       ++tried;
-      const Outcome out = dragOnto(target.widget, *data);
+      const dnd::Outcome out = dnd::DragOnto(target.widget, *data);
       EXPECT_FALSE(out.entered) << target.what;
       EXPECT_FALSE(out.dropped) << target.what;
     }
@@ -262,7 +204,7 @@ TEST_F(DropTest, NoFileIsTakenWhileAScriptRuns) {
   EXPECT_EQ(editedTexts(*mw), before);
 
   // Once the run is over the same drag opens again.
-  const Outcome out = dragOnto(mw->EFFonction->viewport(), *data);
+  const dnd::Outcome out = dnd::DragOnto(mw->EFFonction->viewport(), *data);
   EXPECT_TRUE(out.dropped);
   EXPECT_EQ(opened.count(), 1);
 }
