@@ -1,14 +1,12 @@
 #include "mw_fixture.h"
-#include "support/DragDrop.h"
 
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "mainwindow/MW.h"
 #include "mainwindow/MWScriptHost.h"
 #include "mainwindow/PointsTableView.h"
+#include "support/DragDrop.h"
 
-#include <QCoreApplication>
-#include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
