@@ -37,18 +37,15 @@ protected:
   }
 };
 
-// Each editable text area of the program, with its text.
+// Each editable text area of the program.
 struct Area {
   const char* name;
   std::function<QAbstractScrollArea&()> widget;
-  std::function<QString()> text;
 };
 
 std::vector<Area> areas() {
-  return {{"the function", [] () -> QAbstractScrollArea& { return *MW().EFFonction; },
-           [] { return MW().EFFonction->toPlainText(); }},
-          {"the About box's text", [] () -> QAbstractScrollArea& { return *AboutDlg().EFAbout; },
-           [] { return AboutDlg().EFAbout->toPlainText(); }}};
+  return {{"the function", []() -> QAbstractScrollArea& { return *MW().EFFonction; }},
+          {"the About box's text", []() -> QAbstractScrollArea& { return *AboutDlg().EFAbout; }}};
 }
 
 }  // namespace
@@ -61,14 +58,14 @@ TEST_F(Paste, NothingOnTheClipboardChangesNoTextAreaOnAnyRoad) {
       SCOPED_TRACE(std::string(area.name) + " by " + road.name);
       QAbstractScrollArea& widget = area.widget();
       focus(widget);
-      const QString before = area.text();
+      const QString before = paste::TextOf(widget);
       app->SomeThingHasChanged = false;
       const auto command = [] { EditPaste()->trigger(); };
       paste::PasteBy(road.road, widget, paste::Nothing(), command);
-      EXPECT_EQ(area.text(), before);
+      EXPECT_EQ(paste::TextOf(widget), before);
       EXPECT_FALSE(app->SomeThingHasChanged);  // no change to save
       paste::PasteBy(road.road, widget, paste::Text(QStringLiteral("x*x")), command);
-      EXPECT_EQ(area.text(), before + QStringLiteral("x*x"));
+      EXPECT_EQ(paste::TextOf(widget), before + QStringLiteral("x*x"));
       widget.window()->hide();
     }
   }

@@ -18,7 +18,6 @@ namespace {
 struct Kind {
   const char* name;
   std::function<std::unique_ptr<QAbstractScrollArea>()> make;
-  std::function<QString(QAbstractScrollArea&)> text;
   std::function<void(QAbstractScrollArea&)> paste;  // the area's own paste command
 };
 
@@ -32,7 +31,6 @@ Kind kindOf(const char* name) {
             area->show();
             return std::unique_ptr<QAbstractScrollArea>(std::move(area));
           },
-          [](QAbstractScrollArea& a) { return static_cast<Area&>(a).toPlainText(); },
           [](QAbstractScrollArea& a) { static_cast<Area&>(a).paste(); }};
 }
 
@@ -50,9 +48,9 @@ TEST(TextArea, APasteOfNothingChangesNothingOnEveryRoad) {
       auto area = kind.make();
       const auto command = [&] { kind.paste(*area); };
       paste::PasteBy(road.road, *area, paste::Nothing(), command);
-      EXPECT_EQ(kind.text(*area), QStringLiteral("sin(x)"));
+      EXPECT_EQ(paste::TextOf(*area), QStringLiteral("sin(x)"));
       paste::PasteBy(road.road, *area, paste::Text(QStringLiteral("*x")), command);
-      EXPECT_EQ(kind.text(*area), QStringLiteral("sin(x)*x"));
+      EXPECT_EQ(paste::TextOf(*area), QStringLiteral("sin(x)*x"));
     }
   }
 }
@@ -87,9 +85,9 @@ TEST(TextArea, AFileDragIsAnsweredAsACopyNeverAMove) {
       EXPECT_EQ(out.dropped, taken);
       if (taken) {
         EXPECT_EQ(out.action, c.answered);
-        EXPECT_TRUE(kind.text(*area).contains(c.data->text()));  // its text still drops in
+        EXPECT_TRUE(paste::TextOf(*area).contains(c.data->text()));  // its text still drops in
       } else {
-        EXPECT_EQ(kind.text(*area), QStringLiteral("sin(x)"));
+        EXPECT_EQ(paste::TextOf(*area), QStringLiteral("sin(x)"));
       }
     }
   }

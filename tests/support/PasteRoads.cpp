@@ -14,19 +14,27 @@ namespace paste {
 
 namespace {
 
-void cursorToEnd(QAbstractScrollArea& area) {
-  if (auto* e = qobject_cast<QPlainTextEdit*>(&area)) e->moveCursor(QTextCursor::End);
-  if (auto* e = qobject_cast<QTextEdit*>(&area)) e->moveCursor(QTextCursor::End);
+// Calls `f` with `area` as the text area class it is.
+template <class F>
+auto onTextArea(QAbstractScrollArea& area, F f) {
+  if (auto* e = qobject_cast<QPlainTextEdit*>(&area)) return f(*e);
+  return f(*qobject_cast<QTextEdit*>(&area));
 }
 
-// Where the text ends in the viewport: a click there leaves the cursor at the end.
-QPoint endOfText(QAbstractScrollArea& area) {
-  if (auto* e = qobject_cast<QPlainTextEdit*>(&area)) return e->cursorRect().center();
-  if (auto* e = qobject_cast<QTextEdit*>(&area)) return e->cursorRect().center();
-  return {};
+// Puts the cursor at the end of the text and gives where that is in the viewport: a click or a
+// drop there lands at the end.
+QPoint cursorToEnd(QAbstractScrollArea& area) {
+  return onTextArea(area, [](auto& e) {
+    e.moveCursor(QTextCursor::End);
+    return e.cursorRect().center();
+  });
 }
 
 }  // namespace
+
+QString TextOf(QAbstractScrollArea& area) {
+  return onTextArea(area, [](auto& e) { return e.toPlainText(); });
+}
 
 std::vector<RoadCase> RoadsHere() {
   std::vector<RoadCase> roads = {{"Edit > Paste", Road::EditCommand},
@@ -49,7 +57,7 @@ std::unique_ptr<QMimeData> Text(const QString& text) {
 
 void PasteBy(Road road, QAbstractScrollArea& area, std::unique_ptr<QMimeData> data,
              const std::function<void()>& editCommand) {
-  cursorToEnd(area);
+  const QPoint end = cursorToEnd(area);
   QClipboard* clipboard = QApplication::clipboard();
   switch (road) {
     case Road::EditCommand:
@@ -66,11 +74,11 @@ void PasteBy(Road road, QAbstractScrollArea& area, std::unique_ptr<QMimeData> da
       break;
     case Road::MiddleButton:
       clipboard->setMimeData(data.release(), QClipboard::Selection);
-      QTest::mouseClick(area.viewport(), Qt::MiddleButton, {}, endOfText(area));
+      QTest::mouseClick(area.viewport(), Qt::MiddleButton, {}, end);
       break;
     case Road::Drop: {
       // Dropped where the text ends, so a text drop appends as a paste does.
-      dnd::DragOnto(area.viewport(), *data, {}, endOfText(area));
+      dnd::DragOnto(area.viewport(), *data, {}, end);
       break;
     }
   }

@@ -27,6 +27,9 @@ std::vector<RoadCase> RoadsHere();
 std::unique_ptr<QMimeData> Nothing();
 std::unique_ptr<QMimeData> Text(const QString& text);
 
+// The text of `area`, a QPlainTextEdit or a QTextEdit.
+QString TextOf(QAbstractScrollArea& area);
+
 // Puts `data` where `road` takes it from (the clipboard, the selection or a drag) and brings it
 // into `area` by that road, the cursor at the end of the text. `editCommand` is the Edit menu's
 // Paste, with `area` focused.
